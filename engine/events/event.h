@@ -1,0 +1,170 @@
+#pragma once
+// Event<Args...>: an ordered multicast notification.
+//  - handlers are called in subscription order;
+//  - a member handler is removed by (object, method) identity;
+//  - raising with no handlers does nothing;
+//  - subscribing or unsubscribing inside a handler takes effect after the raise in progress
+//    (the raise calls exactly the handlers that were subscribed when it began).
+// Copying an event gives an empty one: subscriptions belong to the object that made them.
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace hl {
+
+// Identity of a subscription: the bound object and the bytes of the member pointer.
+struct HandlerKey {
+  const void* object = nullptr;
+  unsigned char method[2 * sizeof(void*)] = {};
+  size_t methodSize = 0;
+  uint64_t token = 0;  // for lambda subscriptions
+
+  bool operator==(const HandlerKey& o) const {
+    return object == o.object && methodSize == o.methodSize && token == o.token &&
+           std::memcmp(method, o.method, methodSize) == 0;
+  }
+};
+
+template <class... Args>
+class Event {
+ public:
+  using Handler = std::function<void(Args...)>;
+
+  Event() = default;
+  Event(const Event&) {}
+  Event& operator=(const Event&) { return *this; }
+  Event(Event&&) = default;
+  Event& operator=(Event&&) = default;
+
+  // obj->method(args...) on every raise.
+  template <class C, class M>
+  void Add(C* obj, M method) {
+    HandlerKey key = MakeKey(obj, method);
+    Insert({key, [obj, method](Args... args) { (obj->*method)(args...); }});
+  }
+  template <class C, class M>
+  void Remove(C* obj, M method) {
+    Erase(MakeKey(obj, method));
+  }
+
+  // A free handler; the returned token removes it.
+  uint64_t Add(Handler handler) {
+    HandlerKey key;
+    key.token = ++nextToken_;
+    Insert({key, std::move(handler)});
+    return key.token;
+  }
+  void Remove(uint64_t token) {
+    HandlerKey key;
+    key.token = token;
+    Erase(key);
+  }
+
+  bool HasSubscribers() const { return !entries_.empty(); }
+  size_t Count() const { return entries_.size(); }
+  void Clear() {
+    if (raising_ > 0) {
+      for (auto& e : entries_) pendingRemovals_.push_back(e.key);
+      pendingAdds_.clear();
+    } else {
+      entries_.clear();
+    }
+  }
+
+  void Invoke(Args... args) {
+    if (entries_.empty()) return;
+    ++raising_;
+    // Index loop: entries_ is not changed while raising_ > 0.
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) entries_[i].handler(args...);
+    if (--raising_ == 0) ApplyPending();
+  }
+  void operator()(Args... args) { Invoke(args...); }
+
+ private:
+  struct Entry {
+    HandlerKey key;
+    Handler handler;
+  };
+
+  template <class C, class M>
+  static HandlerKey MakeKey(C* obj, M method) {
+    static_assert(sizeof(M) <= sizeof(HandlerKey::method), "member pointer too large");
+    HandlerKey key;
+    key.object = obj;
+    std::memcpy(key.method, &method, sizeof(M));
+    key.methodSize = sizeof(M);
+    return key;
+  }
+
+  void Insert(Entry e) {
+    if (raising_ > 0)
+      pendingAdds_.push_back(std::move(e));
+    else
+      entries_.push_back(std::move(e));
+  }
+
+  void Erase(const HandlerKey& key) {
+    if (raising_ > 0) {
+      // A handler added during this raise and removed again never lands.
+      for (auto it = pendingAdds_.begin(); it != pendingAdds_.end(); ++it)
+        if (it->key == key) {
+          pendingAdds_.erase(it);
+          return;
+        }
+      pendingRemovals_.push_back(key);
+      return;
+    }
+    // Removes the last matching entry, as a delegate removal does.
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+      if (it->key == key) {
+        entries_.erase(std::next(it).base());
+        return;
+      }
+  }
+
+  void ApplyPending() {
+    auto removals = std::move(pendingRemovals_);
+    auto adds = std::move(pendingAdds_);
+    pendingRemovals_.clear();
+    pendingAdds_.clear();
+    for (auto& key : removals) Erase(key);
+    for (auto& e : adds) entries_.push_back(std::move(e));
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<Entry> pendingAdds_;
+  std::vector<HandlerKey> pendingRemovals_;
+  int raising_ = 0;
+  uint64_t nextToken_ = 0;
+};
+
+// Removes a free handler when it goes out of scope (for engine code).
+template <class... Args>
+class ScopedSubscription {
+ public:
+  ScopedSubscription() = default;
+  ScopedSubscription(Event<Args...>& e, typename Event<Args...>::Handler h) : event_(&e), token_(e.Add(std::move(h))) {}
+  ScopedSubscription(const ScopedSubscription&) = delete;
+  ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+  ScopedSubscription(ScopedSubscription&& o) noexcept { *this = std::move(o); }
+  ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
+    Reset();
+    event_ = std::exchange(o.event_, nullptr);
+    token_ = o.token_;
+    return *this;
+  }
+  ~ScopedSubscription() { Reset(); }
+  void Reset() {
+    if (event_) event_->Remove(token_);
+    event_ = nullptr;
+  }
+
+ private:
+  Event<Args...>* event_ = nullptr;
+  uint64_t token_ = 0;
+};
+
+}  // namespace hl

@@ -1,0 +1,108 @@
+#pragma once
+// Building objects from data files. A data file (scene or template, JSON) describes a tree of
+// objects; each component entry names a registered type and its fields:
+//
+//   { "name": "Car", "tag": "Player", "active": true,
+//     "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": 1,
+//     "components": [ { "type": "PathFollower", "speed": 5, "endOfPath": "Stop" } ],
+//     "children": [ { "name": "Model", "template": "Cars/Body" } ] }
+//
+// "template": "Path" makes the node a copy of another template (its own fields override).
+// Field references: to an object or component in the same file by path from the file's root
+// ("Model/Lid", "." for the root itself); to a template by resource path ("@Props/Bob").
+// A field of the wrong type gets one message naming the file, the field and what was expected;
+// the field keeps its default.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+
+namespace hl {
+
+// A template loaded by resource path (kept alive by the resource cache).
+using TemplateRef = const GameObject*;
+
+class FieldReader {
+ public:
+  virtual ~FieldReader() = default;
+  virtual bool Has(std::string_view key) const = 0;
+  virtual const nlohmann::json* Raw(std::string_view key) const = 0;
+  // Reports a bad field: "<file>: <where>.<key>: expected <expectation>".
+  virtual void Error(std::string_view key, std::string_view expectation) const = 0;
+
+  virtual void Read(std::string_view key, float& out) = 0;
+  virtual void Read(std::string_view key, int& out) = 0;
+  virtual void Read(std::string_view key, bool& out) = 0;
+  virtual void Read(std::string_view key, std::string& out) = 0;
+  virtual void Read(std::string_view key, Vector3& out) = 0;
+  virtual void Read(std::string_view key, Color& out) = 0;  // "#RRGGBB" or [r, g, b(, a)]
+  virtual void Read(std::string_view key, std::vector<float>& out) = 0;
+  virtual void Read(std::string_view key, std::vector<Color>& out) = 0;
+  virtual void Read(std::string_view key, std::vector<std::string>& out) = 0;
+  virtual void Read(std::string_view key, TemplateRef& out) = 0;
+  virtual void Read(std::string_view key, std::vector<TemplateRef>& out) = 0;
+  virtual void Read(std::string_view key, MeshPtr& out) = 0;  // resource path of a model
+
+  // Object and component references inside the file, resolved once the whole tree exists.
+  template <class T>
+  void Read(std::string_view key, Ref<T>& out) {
+    ReadLink(key, [&out](GameObject* o) {
+      if constexpr (std::is_same_v<T, GameObject>) {
+        out = Ref<T>(o);
+      } else if constexpr (std::is_same_v<T, Transform>) {
+        out = Ref<T>(o ? &o->transform() : nullptr);
+      } else {
+        out = Ref<T>(o ? o->GetComponent<T>() : nullptr);
+      }
+      return o == nullptr || out.get() != nullptr;
+    });
+  }
+  template <class E>
+  void ReadEnum(std::string_view key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
+    std::string text;
+    if (!Has(key)) return;
+    Read(key, text);
+    for (auto& [n, v] : names)
+      if (text == n) {
+        out = v;
+        return;
+      }
+    std::string expected = "one of";
+    for (auto& [n, v] : names) expected += std::string(" \"") + n + "\"";
+    Error(key, expected);
+  }
+
+ protected:
+  // `bind` returns false when the object lacks what the field needs.
+  virtual void ReadLink(std::string_view key, std::function<bool(GameObject*)> bind) = 0;
+};
+
+class ComponentRegistry {
+ public:
+  using Factory = std::function<Component*(GameObject&, FieldReader&)>;
+
+  // `read` sets the fields of a freshly added T from the file.
+  template <class T>
+  static void Register(std::string typeName, std::function<void(T&, FieldReader&)> read = {}) {
+    Add(std::move(typeName), [read](GameObject& o, FieldReader& r) -> Component* {
+      T* c = o.AddComponent<T>();
+      if (read) read(*c, r);
+      return c;
+    });
+  }
+  static const Factory* Find(std::string_view typeName);
+
+ private:
+  static void Add(std::string typeName, Factory factory);
+};
+
+}  // namespace hl

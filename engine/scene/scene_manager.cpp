@@ -1,0 +1,321 @@
+#include "engine/scene/scene.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+
+namespace hl {
+namespace {
+
+struct PendingDestroy {
+  RefBase target;
+  bool isObject;
+  double at;
+};
+
+struct State {
+  struct Registered {
+    int buildIndex;
+    SceneManager::SceneBuilder builder;
+  };
+  std::map<std::string, Registered> registry;
+  std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled", -1);
+  std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+  // Enabled components in enable order; destroyed or disabled ones leave a null hole.
+  std::vector<Component*> updates;
+  size_t holes = 0;
+  std::vector<Ref<Component>> pendingStarts;
+  std::vector<PendingDestroy> destroys;
+  std::string pendingLoad;
+  struct Async {
+    std::shared_ptr<SceneManager::AsyncLoad> handle;
+    std::string name;
+  };
+  std::vector<Async> asyncLoads;
+};
+
+State& S() {
+  static auto* state = new State;  // never destroyed; see RoutineScheduler::Main
+  return *state;
+}
+
+}  // namespace
+
+Scene::~Scene() = default;
+
+void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
+  GameObject* raw = root.get();
+  raw->parent_ = nullptr;
+  roots_.push_back(std::move(root));
+  raw->SetSceneRecursive(this);
+  raw->transform().MarkDirty();
+  raw->RefreshActive();
+}
+
+std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject* root) {
+  auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == root; });
+  if (it == roots_.end()) return nullptr;
+  auto owned = std::move(*it);
+  roots_.erase(it);
+  return owned;
+}
+
+void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+  std::vector<GameObject*> stack;
+  for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    fn(*o);
+    for (size_t i = o->childCount(); i-- > 0;) stack.push_back(o->child(i));
+  }
+}
+
+void SceneManager::RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
+  S().registry[std::move(name)] = {buildIndex, std::move(builder)};
+}
+
+Scene& SceneManager::ActiveScene() { return *S().active; }
+Scene& SceneManager::PersistentScene() { return *S().persistent; }
+
+void SceneManager::LoadScene(const std::string& name) {
+  if (!S().registry.count(name)) {
+    Log::Error("LoadScene: no scene named '" + name + "'");
+    return;
+  }
+  S().pendingLoad = name;
+}
+
+void SceneManager::LoadScene(int buildIndex) {
+  for (auto& [name, reg] : S().registry)
+    if (reg.buildIndex == buildIndex) return LoadScene(name);
+  Log::Error("LoadScene: no scene with build index " + std::to_string(buildIndex));
+}
+
+std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex) {
+  for (auto& [name, reg] : S().registry)
+    if (reg.buildIndex == buildIndex) {
+      auto handle = std::make_shared<AsyncLoad>();
+      handle->progress = 0.9f;  // everything up to activation is ready at once
+      S().asyncLoads.push_back({handle, name});
+      return handle;
+    }
+  Log::Error("LoadSceneAsync: no scene with build index " + std::to_string(buildIndex));
+  return nullptr;
+}
+
+void SceneManager::Enable(Component& c) {
+  c.enableCalled_ = true;
+  if (c.updateSlot_ < 0) {
+    c.updateSlot_ = static_cast<int>(S().updates.size());
+    S().updates.push_back(&c);
+  }
+  if (!c.started_) S().pendingStarts.emplace_back(&c);
+  c.OnEnable();
+}
+
+void SceneManager::Disable(Component& c) {
+  c.enableCalled_ = false;
+  if (c.updateSlot_ >= 0) {
+    S().updates[c.updateSlot_] = nullptr;
+    ++S().holes;
+    c.updateSlot_ = -1;
+  }
+  c.OnDisable();
+}
+
+void SceneManager::RunStarts() {
+  auto& s = S();
+  // Starts may enable more components; those start in this pass too.
+  while (!s.pendingStarts.empty()) {
+    auto batch = std::move(s.pendingStarts);
+    s.pendingStarts.clear();
+    for (auto& ref : batch) {
+      Component* c = ref.get();
+      if (!c || c->started_ || c->destroyed_) continue;
+      if (!c->enableCalled_) continue;  // disabled before its first frame: starts when enabled again
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void SceneManager::RunUpdates() {
+  auto& s = S();
+  const size_t count = s.updates.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = s.updates[i];
+    if (c && c->started_) c->Update();
+  }
+}
+
+void SceneManager::RunLateUpdates() {
+  auto& s = S();
+  const size_t count = s.updates.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = s.updates[i];
+    if (c && c->started_) c->LateUpdate();
+  }
+  // Keep the list dense; slots are renumbered.
+  if (s.holes * 2 >= s.updates.size() + 8) {
+    size_t w = 0;
+    for (size_t r = 0; r < s.updates.size(); ++r)
+      if (Component* c = s.updates[r]) {
+        c->updateSlot_ = static_cast<int>(w);
+        s.updates[w++] = c;
+      }
+    s.updates.resize(w);
+    s.holes = 0;
+  }
+}
+
+size_t SceneManager::UpdateCount() { return S().updates.size() - S().holes; }
+
+void SceneManager::QueueDestroy(GameObject* o, float delay) {
+  if (o->destroyQueued_) return;
+  if (delay <= 0) o->destroyQueued_ = true;
+  S().destroys.push_back({RefBase(o), true, Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+void SceneManager::QueueDestroy(Component* c, float delay) {
+  if (c->destroyQueued_) return;
+  if (delay <= 0) c->destroyQueued_ = true;
+  S().destroys.push_back({RefBase(c), false, Time::timeAsDouble() + std::max(0.0f, delay)});
+}
+
+namespace {
+void CollectPreOrder(GameObject& o, std::vector<GameObject*>& out) {
+  out.push_back(&o);
+  for (size_t i = 0; i < o.childCount(); ++i) CollectPreOrder(*o.child(i), out);
+}
+}  // namespace
+
+void SceneManager::DestroyNow(GameObject* o) {
+  // Deactivate (OnDisable, routines stop), then OnDestroy for what woke, then free.
+  o->destroyQueued_ = true;
+  o->RefreshActive();
+  std::vector<GameObject*> all;
+  CollectPreOrder(*o, all);
+  for (GameObject* g : all) {
+    g->destroyQueued_ = true;
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+    }
+  }
+  std::unique_ptr<GameObject> owned;
+  if (o->parent_)
+    owned = o->parent_->ReleaseChild(o);
+  else if (o->scene_)
+    owned = o->scene_->ReleaseRoot(o);
+  // A detached template is owned by whoever made it; it is only marked here.
+}
+
+void SceneManager::DestroyNow(Component* c) {
+  if (c->destroyed_) return;
+  if (c->enableCalled_) Disable(*c);
+  c->destroyed_ = true;
+  if (c->awoken_) c->OnDestroy();
+  auto& list = c->gameObject_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+  if (it != list.end()) list.erase(it);
+}
+
+void SceneManager::EndOfFrame() {
+  auto& s = S();
+  // Destructions may queue more destructions; run until none are due.
+  for (int guard = 0; guard < 64; ++guard) {
+    const double now = Time::timeAsDouble();
+    std::vector<PendingDestroy> due;
+    auto it = std::partition(s.destroys.begin(), s.destroys.end(),
+                             [&](const PendingDestroy& d) { return d.at > now + 1e-9 && d.target; });
+    due.assign(std::make_move_iterator(it), std::make_move_iterator(s.destroys.end()));
+    s.destroys.erase(it, s.destroys.end());
+    if (due.empty()) break;
+    for (auto& d : due) {
+      Object* target = d.target.GetObject();
+      if (!target) continue;
+      if (d.isObject)
+        DestroyNow(static_cast<GameObject*>(target));
+      else
+        DestroyNow(static_cast<Component*>(target));
+    }
+  }
+
+  for (auto& a : s.asyncLoads)
+    if (a.handle->allowSceneActivation && s.pendingLoad.empty()) s.pendingLoad = a.name;
+  if (!s.pendingLoad.empty()) ActivatePending();
+}
+
+void SceneManager::ActivatePending() {
+  auto& s = S();
+  std::string name = std::move(s.pendingLoad);
+  s.pendingLoad.clear();
+  auto reg = s.registry.find(name);
+  if (reg == s.registry.end()) return;
+  // The old scene goes first, with everything in it.
+  std::unique_ptr<Scene> old = std::move(s.active);
+  s.active = std::make_unique<Scene>(name, reg->second.buildIndex);
+  if (old) {
+    while (old->rootCount() > 0) DestroyNow(old->root(old->rootCount() - 1));
+  }
+  reg->second.builder(*s.active);
+  for (auto& a : s.asyncLoads)
+    if (a.name == name && a.handle->allowSceneActivation) {
+      a.handle->isDone = true;
+      a.handle->progress = 1;
+    }
+  std::erase_if(s.asyncLoads, [](const State::Async& a) { return a.handle->isDone; });
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object || object->parent() || !object->scene()) return;
+  Scene* from = object->scene();
+  Scene& to = SceneManager::PersistentScene();
+  if (from == &to) return;
+  auto owned = from->ReleaseRoot(object);
+  if (!owned) return;
+  to.roots_.push_back(std::move(owned));
+  object->SetSceneRecursive(&to);
+}
+
+void SceneManager::ForEachLoadedObject(const std::function<void(GameObject&)>& fn) {
+  S().persistent->ForEachObject(fn);
+  S().active->ForEachObject(fn);
+}
+
+void SceneManager::BroadcastApplicationPause(bool paused) {
+  ForEachLoadedObject([&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components()) {
+      if (c->isActiveAndEnabled()) ComponentDispatch::ApplicationPause(*c, paused);
+    }
+  });
+}
+
+void SceneManager::BroadcastApplicationQuit() {
+  ForEachLoadedObject([&](GameObject& o) {
+    for (auto& c : o.components())
+      if (c->isActiveAndEnabled()) ComponentDispatch::ApplicationQuit(*c);
+  });
+}
+
+void SceneManager::Reset() {
+  auto& s = S();
+  for (Scene* scene : {s.active.get(), s.persistent.get()})
+    while (scene->rootCount() > 0) DestroyNow(scene->root(scene->rootCount() - 1));
+  s.active = std::make_unique<Scene>("Untitled", -1);
+  s.updates.clear();
+  s.holes = 0;
+  s.pendingStarts.clear();
+  s.destroys.clear();
+  s.pendingLoad.clear();
+  s.asyncLoads.clear();
+  RoutineScheduler::Main().Clear();
+}
+
+}  // namespace hl

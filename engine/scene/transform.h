@@ -1,0 +1,86 @@
+#pragma once
+// Transform: local placement (position, rotation, scale) relative to the parent, with world
+// placement derived and cached. The hierarchy itself is owned by GameObject.
+#include <string_view>
+
+#include "engine/base/math.h"
+#include "engine/scene/object.h"
+
+namespace hl {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+class Transform : public Object {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+  Transform(const Transform& o);
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform* parent() const;
+  Transform* root();
+  size_t childCount() const;
+  Transform* GetChild(size_t index) const;
+  // Child by name; "a/b" walks down a path.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& other) const;
+  // Re-parents the owning object. `worldPositionStays` keeps the world placement.
+  void SetParent(Transform* newParent, bool worldPositionStays = true);
+
+  const Vector3& localPosition() const { return localPosition_; }
+  const Quaternion& localRotation() const { return localRotation_; }
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalPosition(const Vector3& p);
+  void SetLocalRotation(const Quaternion& q);
+  void SetLocalScale(const Vector3& s);
+  Vector3 localEulerAngles() const { return Math::EulerAngles(localRotation_); }
+  void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Math::Euler(e)); }
+
+  Vector3 position() const;
+  Quaternion rotation() const;
+  Vector3 lossyScale() const;
+  void SetPosition(const Vector3& p);
+  void SetRotation(const Quaternion& q);
+  void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+  Vector3 eulerAngles() const { return Math::EulerAngles(rotation()); }
+  void SetEulerAngles(const Vector3& e) { SetRotation(Math::Euler(e)); }
+
+  Vector3 forward() const { return rotation() * Vec3::forward; }
+  Vector3 right() const { return rotation() * Vec3::right; }
+  Vector3 up() const { return rotation() * Vec3::up; }
+
+  void Rotate(const Vector3& axis, float degrees, Space relativeTo = Space::Self);
+  void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+  void Translate(const Vector3& delta, Space relativeTo = Space::Self);
+  void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vec3::up);
+
+  Vector3 TransformPoint(const Vector3& p) const;
+  Vector3 InverseTransformPoint(const Vector3& p) const;
+  Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
+  const Matrix4& localToWorldMatrix() const;
+  Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+  // Bumped on every change of this transform or an ancestor: lets colliders and renderers
+  // skip work for what did not move.
+  uint64_t changeCount() const { return changes_; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend GameObject* CopyTree(const GameObject&, CloneContext&);
+  void MarkDirty();
+
+  GameObject* owner_;
+  Vector3 localPosition_{0, 0, 0};
+  Quaternion localRotation_{1, 0, 0, 0};
+  Vector3 localScale_{1, 1, 1};
+  mutable Matrix4 world_{1.0f};
+  mutable Quaternion worldRotation_{1, 0, 0, 0};
+  mutable bool dirty_ = true;
+  uint64_t changes_ = 0;
+  void UpdateWorld() const;
+};
+
+}  // namespace hl
