@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/events/event.h"
+
+using namespace hl;
+
+namespace {
+
+struct Listener {
+  std::vector<std::string>* log;
+  std::string name;
+  Event<int>* event = nullptr;
+  void OnValue(int v) { log->push_back(name + ":" + std::to_string(v)); }
+  void Other(int v) { log->push_back(name + "/other:" + std::to_string(v)); }
+  void RemoveSelf(int) { event->Remove(this, &Listener::RemoveSelf); log->push_back(name + ":removed"); }
+};
+
+TEST(EventTest, CallsInSubscriptionOrderAndRemovesByObjectAndMethod) {
+  std::vector<std::string> log;
+  Listener a{&log, "a"}, b{&log, "b"};
+  Event<int> e;
+  e.Invoke(1);  // no subscribers: nothing happens
+  e.Add(&a, &Listener::OnValue);
+  e.Add(&b, &Listener::OnValue);
+  e.Add(&a, &Listener::Other);
+  e.Invoke(2);
+  e.Remove(&a, &Listener::OnValue);
+  e.Remove(&b, &Listener::Other);  // not subscribed: no effect
+  e.Invoke(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:2", "b:2", "a/other:2", "b:3", "a/other:3"}));
+  EXPECT_EQ(e.Count(), 2u);
+}
+
+TEST(EventTest, ChangesDuringARaiseTakeEffectAfterIt) {
+  std::vector<std::string> log;
+  Event<int> e;
+  Listener a{&log, "a", &e}, late{&log, "late"};
+  e.Add(&a, &Listener::RemoveSelf);
+  e.Add([&](int v) {
+    log.push_back("lambda:" + std::to_string(v));
+    e.Add(&late, &Listener::OnValue);
+  });
+  e.Invoke(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:removed", "lambda:1"}));
+  log.clear();
+  e.Invoke(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"lambda:2", "late:2"}));
+}
+
+TEST(EventTest, CopyStartsEmptyAndScopedSubscriptionUnsubscribes) {
+  Event<> e;
+  int hits = 0;
+  {
+    ScopedSubscription<> s(e, [&] { ++hits; });
+    Event<> copy = e;
+    EXPECT_FALSE(copy.HasSubscribers());
+    e.Invoke();
+  }
+  e.Invoke();
+  EXPECT_EQ(hits, 1);
+}
+
+}  // namespace
