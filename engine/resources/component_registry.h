@@ -23,6 +23,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
+#include "engine/base/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 

@@ -162,14 +162,12 @@ GameObject* CopyTree(const GameObject& original, CloneContext& ctx) {
   return copy;
 }
 
-namespace {
-std::unique_ptr<GameObject> CopyDetached(const GameObject& original) {
+std::unique_ptr<GameObject> CopyAsTemplate(const GameObject& original) {
   CloneContext ctx;
   std::unique_ptr<GameObject> copy(CopyTree(original, ctx));
   ctx.Resolve();
   return copy;
 }
-}  // namespace
 
 namespace {
 // Puts a detached copy in place inactive, lets `place` set its placement, then wakes it.
@@ -191,14 +189,14 @@ GameObject& Adopt(std::unique_ptr<GameObject> copy, Transform* parent, Place pla
 GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
   Vector3 worldPos = original.transform().position();
   Quaternion worldRot = original.transform().rotation();
-  return Adopt(CopyDetached(original), parent, [&](Transform& t) {
+  return Adopt(CopyAsTemplate(original), parent, [&](Transform& t) {
     if (worldPositionStays) t.SetPositionAndRotation(worldPos, worldRot);
   });
 }
 
 GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {
-  return Adopt(CopyDetached(original), parent, [&](Transform& t) { t.SetPositionAndRotation(position, rotation); });
+  return Adopt(CopyAsTemplate(original), parent, [&](Transform& t) { t.SetPositionAndRotation(position, rotation); });
 }
 
 void Destroy(GameObject* object, float delay) {

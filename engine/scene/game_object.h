@@ -128,6 +128,9 @@ GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
 GameObject& Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
 
+// A detached copy (a new template) of an object tree; it does not wake.
+std::unique_ptr<GameObject> CopyAsTemplate(const GameObject& original);
+
 // Destroys an object (with its children) or a component at the end of the frame, or after
 // `delay` seconds of game time.
 void Destroy(GameObject* object, float delay = 0.0f);

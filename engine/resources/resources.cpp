@@ -1,0 +1,165 @@
+#include "engine/resources/resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/log.h"
+#include "engine/resources/data_loader.h"
+#include "engine/resources/gltf_mesh_loader.h"
+
+namespace hl {
+namespace fs = std::filesystem;
+
+namespace {
+struct Caches {
+  std::vector<fs::path> roots;
+  std::unordered_map<std::string, std::unique_ptr<GameObject>> templates;
+  std::unordered_map<std::string, MeshPtr> meshes;
+  std::set<std::string> loadingTemplates;  // guards against a template that contains itself
+  std::set<std::string> reported;          // each missing resource is reported once
+};
+Caches& C() {
+  static auto* caches = new Caches;  // never destroyed: templates outlive static teardown order
+  return *caches;
+}
+}  // namespace
+
+void Resources::SetRoots(std::vector<fs::path> roots) { C().roots = std::move(roots); }
+const std::vector<fs::path>& Resources::Roots() { return C().roots; }
+
+void Resources::UseDefaultRoots(const fs::path& executable) {
+  std::vector<fs::path> roots;
+  if (const char* a = std::getenv("HL_ASSETS_DIR")) roots.emplace_back(a);
+  if (const char* b = std::getenv("HL_BAKED_DIR")) roots.emplace_back(b);
+  if (roots.empty()) {
+    // build/<preset>/bin/hazard-lane: baked assets in build/<preset>/assets, sources at the top.
+    fs::path bin = fs::weakly_canonical(executable).parent_path();
+    fs::path buildDir = bin.parent_path();
+    for (fs::path candidate : {buildDir.parent_path().parent_path() / "assets", bin / "assets", fs::path("assets")})
+      if (fs::is_directory(candidate)) {
+        roots.push_back(candidate);
+        break;
+      }
+    if (fs::is_directory(buildDir / "assets")) roots.push_back(buildDir / "assets");
+  }
+  SetRoots(std::move(roots));
+}
+
+bool Resources::IsSafePath(std::string_view p, std::string* error) {
+  auto refuse = [&](const char* why) {
+    if (error) *error = "resource path '" + std::string(p) + "' " + why;
+    return false;
+  };
+  if (p.empty()) return refuse("is empty");
+  if (p.find('\0') != std::string_view::npos) return refuse("contains a NUL byte");
+  if (p.front() == '/' || p.front() == '~') return refuse("is absolute; it must stay under assets/");
+  if (p.find('\\') != std::string_view::npos || p.find(':') != std::string_view::npos)
+    return refuse("contains '\\' or ':'; it must stay under assets/");
+  size_t start = 0;
+  while (start <= p.size()) {
+    size_t end = p.find('/', start);
+    std::string_view part = p.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (part == "..") return refuse("leaves assets/ ('..')");
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::optional<fs::path> Resources::FindWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
+                                            std::string* error) {
+  if (!IsSafePath(resourcePath, error)) return std::nullopt;
+  for (const fs::path& root : C().roots) {
+    for (const std::string& ext : extensions) {
+      fs::path candidate = root / (std::string(resourcePath) + ext);
+      std::error_code ec;
+      if (!fs::is_regular_file(candidate, ec)) continue;
+      // A link inside assets/ must not lead out of it either.
+      fs::path real = fs::canonical(candidate, ec);
+      fs::path realRoot = fs::canonical(root, ec);
+      if (ec) continue;
+      auto rel = real.lexically_relative(realRoot);
+      if (rel.empty() || *rel.begin() == "..") {
+        if (error) *error = "resource path '" + std::string(resourcePath) + "' leads out of assets/";
+        return std::nullopt;
+      }
+      return candidate;
+    }
+  }
+  if (error) *error = "no file for resource path '" + std::string(resourcePath) + "'";
+  return std::nullopt;
+}
+
+std::optional<fs::path> Resources::Find(std::string_view resourcePath, std::initializer_list<std::string_view> extensions,
+                                        std::string* error) {
+  std::vector<std::string> exts(extensions.begin(), extensions.end());
+  return FindWith(resourcePath, exts, error);
+}
+
+void Resources::ReportMissing(std::string_view resourcePath, std::string_view error) {
+  std::string key(resourcePath);
+  if (!C().reported.insert(key).second) return;
+  Log::Error(error.empty() ? "cannot load resource '" + key + "'" : std::string(error));
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath, std::string* error) {
+  std::string err;
+  auto file = Find(resourcePath, {".json"}, &err);
+  if (!file) {
+    if (error) *error = err;
+    return std::nullopt;
+  }
+  std::ifstream in(*file);
+  auto data = nlohmann::json::parse(in, nullptr, false);
+  if (data.is_discarded()) {
+    if (error) *error = file->string() + ": not valid JSON";
+    return std::nullopt;
+  }
+  return data;
+}
+
+TemplateRef Resources::LoadTemplate(std::string_view resourcePath) {
+  std::string key(resourcePath);
+  auto& c = C();
+  if (auto it = c.templates.find(key); it != c.templates.end()) return it->second.get();
+  if (c.loadingTemplates.count(key)) {
+    ReportMissing(key, "template '" + key + "' contains itself");
+    return nullptr;
+  }
+  std::string error;
+  auto data = LoadJson(key, &error);
+  std::unique_ptr<GameObject> built;
+  if (data) {
+    c.loadingTemplates.insert(key);
+    auto file = Find(key, {".json"});
+    built = DataLoader::BuildTemplate(*data, file ? file->string() : key);
+    c.loadingTemplates.erase(key);
+  } else {
+    ReportMissing(key, error);
+  }
+  GameObject* raw = built.get();
+  c.templates[key] = std::move(built);
+  return raw;
+}
+
+MeshPtr Resources::LoadMesh(std::string_view resourcePath) {
+  std::string key(resourcePath);
+  auto& c = C();
+  if (auto it = c.meshes.find(key); it != c.meshes.end()) return it->second;
+  std::string error;
+  MeshPtr mesh;
+  if (auto file = Find(key, {".gltf", ".glb"}, &error)) mesh = LoadGltfMesh(*file, error);
+  if (!mesh) ReportMissing(key, error);
+  c.meshes[key] = mesh;
+  return mesh;
+}
+
+void Resources::ClearCache() {
+  C().templates.clear();
+  C().meshes.clear();
+  C().reported.clear();
+}
+
+}  // namespace hl

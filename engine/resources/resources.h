@@ -1,0 +1,91 @@
+#pragma once
+// Loading by resource path: "PlayerSkinTextures/3", "Audios/Win", "Props/Bob". A resource path is
+// relative to the asset folders (the designer's assets/ and the baker's output), has no
+// extension, and may never leave them: absolute paths, "..", backslashes and drive letters are
+// refused with one clear message. Loaded resources are cached for the life of the app.
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/mesh.h"
+#include "engine/resources/component_registry.h"
+
+namespace hl {
+
+class Resources {
+ public:
+  // Asset folders, searched in order (designer's assets first, then baked ones).
+  static void SetRoots(std::vector<std::filesystem::path> roots);
+  static const std::vector<std::filesystem::path>& Roots();
+  // Finds the default roots: $HL_ASSETS_DIR / $HL_BAKED_DIR, else next to the executable.
+  static void UseDefaultRoots(const std::filesystem::path& executable);
+
+  // Checks a resource path; on refusal `error` says why.
+  static bool IsSafePath(std::string_view resourcePath, std::string* error = nullptr);
+  // The file for a resource path with one of the extensions (".json", ".png", ...).
+  static std::optional<std::filesystem::path> Find(std::string_view resourcePath,
+                                                   std::initializer_list<std::string_view> extensions,
+                                                   std::string* error = nullptr);
+
+  static std::optional<nlohmann::json> LoadJson(std::string_view resourcePath, std::string* error = nullptr);
+  // A template (data file of one object tree), built once and kept detached.
+  static TemplateRef LoadTemplate(std::string_view resourcePath);
+  static MeshPtr LoadMesh(std::string_view resourcePath);
+
+  // Loaders for kinds that live in other modules (textures, clips), installed by the app:
+  // each maps a resource path to a loaded object, or null with a message.
+  template <class T>
+  using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& file, std::string& error)>;
+
+  // Typed cache for the installed kinds: Load<Texture>("Textures/Road").
+  template <class T>
+  static void InstallLoader(std::initializer_list<std::string_view> extensions, Loader<T> loader) {
+    Slot<T>().extensions.assign(extensions.begin(), extensions.end());
+    Slot<T>().loader = std::move(loader);
+  }
+  template <class T>
+  static std::shared_ptr<T> Load(std::string_view resourcePath) {
+    auto& slot = Slot<T>();
+    std::string key(resourcePath);
+    if (auto it = slot.cache.find(key); it != slot.cache.end()) return it->second;
+    std::shared_ptr<T> loaded;
+    if (slot.loader) {
+      std::string error;
+      auto file = FindWith(resourcePath, slot.extensions, &error);
+      if (file) loaded = slot.loader(*file, error);
+      if (!loaded) ReportMissing(resourcePath, error);
+    } else {
+      ReportMissing(resourcePath, "no loader installed for this kind");
+    }
+    slot.cache[key] = loaded;
+    return loaded;
+  }
+
+  static void ClearCache();
+
+ private:
+  template <class T>
+  struct LoaderSlot {
+    std::vector<std::string> extensions;
+    Loader<T> loader;
+    std::unordered_map<std::string, std::shared_ptr<T>> cache;
+  };
+  template <class T>
+  static LoaderSlot<T>& Slot() {
+    static LoaderSlot<T> slot;
+    return slot;
+  }
+  static std::optional<std::filesystem::path> FindWith(std::string_view resourcePath,
+                                                       const std::vector<std::string>& extensions, std::string* error);
+  static void ReportMissing(std::string_view resourcePath, std::string_view error);
+};
+
+}  // namespace hl
