@@ -1,0 +1,37 @@
+#pragma once
+// The game executable's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hl {
+
+struct ScreenshotRequest {
+  long frame = 0;
+  std::string path;
+};
+
+struct Options {
+  bool headless = false;
+  long frames = -1;  // stop after this many frames; -1 = run until quit / levels reached
+  float fps = 60.0f;
+  unsigned long long seed = 0;
+  bool seedGiven = false;
+  std::string dataDir;
+  bool autoplay = false;
+  int levels = -1;  // stop after this many finished levels
+  bool reportJsonl = false;
+  bool dumpPrefs = false;
+  bool validateLevels = false;
+  std::string ads;  // settings of the simulated ad network
+  std::vector<ScreenshotRequest> screenshots;
+  int width = 540;
+  int height = 1124;
+  bool fullscreen = false;
+};
+
+// Parses argv. On a bad command line returns nothing and sets `error` to one line; on --help
+// sets `helpText` and returns nothing with an empty error.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, std::string& helpText);
+
+}  // namespace hl

@@ -1,0 +1,47 @@
+#pragma once
+// Session: everything a run of the game needs around the scenes — data folder, save, random
+// seed, assets, component registration, window or headless frame, sound, ads — and one frame
+// of the loop with its phases wired.
+#include <chrono>
+#include <memory>
+
+#include "apps/hazard-lane/autoplay_bot.h"
+#include "apps/hazard-lane/options.h"
+#include "engine/app/frame_loop.h"
+
+namespace hl {
+
+class Window;
+
+class Session {
+ public:
+  explicit Session(Options options);
+  ~Session();
+
+  // Sets everything up and loads the game scene. False (after one message) when it cannot run.
+  bool Start(const char* argv0);
+  // One frame; false once the player closed the window.
+  bool Frame();
+  void Stop();
+
+  const Options& options() const { return options_; }
+  long frame() const { return frame_; }
+  bool windowed() const { return window_ != nullptr; }
+  double wallSeconds() const;
+
+ private:
+  void WireLoop();
+  void TakeScreenshots();
+
+  Options options_;
+  FrameLoop loop_;
+  std::unique_ptr<AutoplayBot> bot_;
+  std::unique_ptr<Window> window_;
+  long frame_ = 0;
+  bool quit_ = false;
+  bool stopped_ = false;
+  std::chrono::steady_clock::time_point started_;
+  std::chrono::steady_clock::time_point lastFrame_;
+};
+
+}  // namespace hl

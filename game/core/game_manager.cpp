@@ -1,0 +1,120 @@
+#include "game/core/game_manager.h"
+
+#include "engine/base/report.h"
+#include "game/ads/game_ad.h"
+#include "game/ads/mo_pub_ad_unit.h"
+#include "game/core/audio_manager.h"
+#include "game/core/camera_ctrl.h"
+#include "game/core/effect_manager.h"
+#include "game/core/level_manager.h"
+#include "game/core/player.h"
+#include "game/core/player_data.h"
+#include "game/core/player_manager.h"
+#include "game/core/vibrate_manager.h"
+#include "game/screens/ui_manager.h"
+
+namespace hl {
+
+namespace {
+void ShowPanel(const char* name, bool show) {
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(name, show);
+}
+}  // namespace
+
+void GameManager::Awake() { Instance = this; }
+
+void GameManager::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameManager::Start() {
+  if (GameAd::ins && !MoPubAdUnit::BannerAdUnits().empty())
+    GameAd::ins->ShowAd(MoPubAdUnit::BannerAdUnits()[0], true, "unknown");
+  LevelBegin();
+}
+
+void GameManager::LevelBegin() {
+  if (EffectManager::Instance) EffectManager::Instance->OnLevelBegin();
+  PlayerData::GetInstance()->OnLevelBegin();
+  hasReachFinal = false;
+  ShowPanel("StartPanel", true);
+  ShowPanel("MainPanel", false);
+  levelManager->OnLevelBegin();
+  playerManager->OnLevelBegin(levelManager->curRoadPath.get());
+  cameraCtrl->ResetDir();
+  cameraCtrl->SetTarget(&playerManager->curPlayer->transform());
+  Report::Emit("level_begin", {{"level", PlayerData::GetInstance()->CurLevel()},
+                               {"bonus", isBonusLevel},
+                               {"road", levelManager->currentLevelIndex}});
+}
+
+void GameManager::GameStart() {
+  hasStart = true;
+  playerManager->OnGameStart();
+  cameraCtrl->OnGameStart();
+  ShowPanel("MainPanel", true);
+  Report::Emit("game_start");
+}
+
+void GameManager::ReachFinal() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayAudio("Win");
+  hasReachFinal = true;
+  playerManager->OnReachFinal();
+  cameraCtrl->OnReachFinal();
+  VibrateManager::Vibrate30();
+  Report::Emit("reach_final");
+}
+
+void GameManager::LevelFinish() {
+  Report::Emit("level_finish", {{"level", PlayerData::GetInstance()->CurLevel()}, {"bonus", isBonusLevel}});
+  PlayerData::GetInstance()->OnLevelFinish();
+  hasStart = false;
+  playerManager->OnLevelFinish();
+  levelManager->OnLevelFinish();
+  StartCoroutine(LevelFinishRoutine());
+}
+
+void GameManager::GameFail() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayAudio("PlayerDie");
+  hasStart = false;
+  StartCoroutine(ShowRestartRoutine());
+  VibrateManager::Vibrate50();
+  Report::Emit("game_fail", {{"level", PlayerData::GetInstance()->CurLevel()},
+                             {"progress", PlayerData::GetInstance()->LevelProgress()}});
+}
+
+void GameManager::Restart() {
+  ShowPanel("StartPanel", true);
+  levelManager->OnLevelBegin();
+  playerManager->OnLevelBegin(levelManager->curRoadPath.get());
+  cameraCtrl->SetTarget(&playerManager->curPlayer->transform());
+  Report::Emit("restart", {{"level", PlayerData::GetInstance()->CurLevel()},
+                           {"bonus", isBonusLevel},
+                           {"road", levelManager->currentLevelIndex}});
+}
+
+void GameManager::Revive() {
+  ShowPanel("MainPanel", true);
+  hasStart = true;
+  playerManager->OnRevive();
+  Report::Emit("revive", {{"progress", PlayerData::GetInstance()->LevelProgress()}});
+}
+
+bool GameManager::AdReady() const {
+  if (!GameAd::ins || MoPubAdUnit::RewardedVideoAdUnits().empty()) return false;
+  AdElement* e = GameAd::ins->GetAdElement(MoPubAdUnit::RewardedVideoAdUnits()[0]);
+  return e && e->state == AdState::Loaded;
+}
+
+Routine GameManager::LevelFinishRoutine() {
+  co_await WaitForSeconds(2.5f);
+  ShowPanel("NextLevelPanel", true);
+}
+
+Routine GameManager::ShowRestartRoutine() {
+  co_await WaitForSeconds(2.0f);
+  ShowPanel("MainPanel", false);
+  ShowPanel("RevivePanel", true);
+}
+
+}  // namespace hl

@@ -1,0 +1,41 @@
+#pragma once
+// GameManager: drives one run through a level — begin, start, finish line, finish, fail,
+// restart, revive — and tells the screens when to show. Owns only its three flags.
+#include "engine/scene/component.h"
+
+namespace hl {
+
+class LevelManager;
+class PlayerManager;
+class CameraCtrl;
+
+class GameManager : public Behaviour<GameManager> {
+ public:
+  static inline GameManager* Instance = nullptr;
+
+  bool hasStart = false;
+  bool hasReachFinal = false;
+  bool isBonusLevel = false;
+  Ref<LevelManager> levelManager;
+  Ref<PlayerManager> playerManager;
+  Ref<CameraCtrl> cameraCtrl;
+
+  void LevelBegin();
+  void GameStart();
+  void ReachFinal();
+  void LevelFinish();
+  void GameFail();
+  void Restart();
+  void Revive();
+  bool AdReady() const;
+
+  Routine LevelFinishRoutine();
+  Routine ShowRestartRoutine();
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+};
+
+}  // namespace hl

@@ -1,0 +1,7 @@
+#include "game/core/hazard_radar.h"
+
+namespace hl {
+
+bool HazardRadar::SafeToDrive() { return true; }
+
+}  // namespace hl

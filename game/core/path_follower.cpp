@@ -1,0 +1,50 @@
+#include "game/core/path_follower.h"
+
+#include "engine/base/clock.h"
+#include "engine/path/path_creator.h"
+#include "game/core/player_data.h"
+
+namespace hl {
+
+float PathFollower::Progress() const {
+  PathCreator* path = roadPath.get();
+  if (!path || path->length() <= 0) return 0;
+  return distanceTravelled / path->length();
+}
+
+void PathFollower::SetPointAtTime(float t) {
+  PathCreator* path = roadPath.get();
+  if (!path) return;
+  transform().SetPositionAndRotation(path->GetPointAtTime(t, endOfPath), path->GetRotationAtTime(t, endOfPath));
+}
+
+void PathFollower::OnPathChanged() {
+  if (PathCreator* path = roadPath.get()) distanceTravelled = path->GetClosestDistanceAlongPath(transform().position());
+}
+
+void PathFollower::Start() {
+  if (PathCreator* path = roadPath.get()) {
+    path->pathUpdated.Add(this, &PathFollower::OnPathChanged);
+    subscribedPath = roadPath;
+  }
+}
+
+void PathFollower::Update() {
+  PathCreator* path = roadPath.get();
+  if (!path) return;
+  if (SetBySpeed) {
+    distanceTravelled += speed * Time::deltaTime();
+    transform().SetPositionAndRotation(path->GetPointAtDistance(distanceTravelled, endOfPath),
+                                       path->GetRotationAtDistance(distanceTravelled, endOfPath));
+  }
+  if (gameObject().CompareTag("Player")) PlayerData::GetInstance()->SetLevelProgress(Progress());
+}
+
+}  // namespace hl
+
+namespace hl {
+// A follower that goes away before its path must not leave a callback behind.
+void PathFollower::OnDestroy() {
+  if (PathCreator* path = subscribedPath.get()) path->pathUpdated.Remove(this, &PathFollower::OnPathChanged);
+}
+}  // namespace hl

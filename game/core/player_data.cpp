@@ -1,0 +1,85 @@
+#include "game/core/player_data.h"
+
+#include "engine/base/report.h"
+#include "engine/store/player_prefs.h"
+#include "game/collections/const.h"
+#include "game/core/game_manager.h"
+
+namespace hl {
+
+PlayerData*& PlayerData::Instance() {
+  static PlayerData* instance = nullptr;
+  return instance;
+}
+
+PlayerData* PlayerData::GetInstance() {
+  if (!Instance()) Instance() = new PlayerData();  // lives until the app ends
+  return Instance();
+}
+
+void PlayerData::ResetForTests() {
+  delete Instance();
+  Instance() = nullptr;
+}
+
+PlayerData::PlayerData() {
+  curLevel = PlayerPrefs::GetInt(Const::PLAYER_CURRENT_LEVEL, 1);
+  SetCoin(PlayerPrefs::GetInt(Const::PLAYER_COIN, 0));
+  SetCurSkinID(PlayerPrefs::GetInt(Const::PLAYER_CURRENT_SKIN_ID, 1));
+}
+
+void PlayerData::SetCoin(int value) {
+  coin = value;
+  PlayerPrefs::SetInt(Const::PLAYER_COIN, value);
+  Report::Emit("coins", {{"value", value}});
+  OnCoinChangedEvent.Invoke(value);
+}
+
+void PlayerData::SetCurSkinID(int id) {
+  curSkinId = id;
+  PlayerPrefs::SetInt(Const::PLAYER_CURRENT_SKIN_ID, id);
+  OnSkinIdChangedEvent.Invoke(id);
+}
+
+void PlayerData::SetLevelProgress(float value) {
+  levelProgress = value;
+  OnLevelProgressChangedEvent.Invoke(value);
+}
+
+void PlayerData::SetCurThemeColor(Color c) {
+  curThemeColor = c;
+  OnThemeColorChangedEvent.Invoke(c);
+}
+
+void PlayerData::Save() { PlayerPrefs::SetInt(Const::PLAYER_CURRENT_LEVEL, curLevel); }
+
+void PlayerData::OnLevelBegin() { SetLevelProgress(0); }
+
+namespace {
+// The bonus flag lives on the flow controller; without one (tools, tests) a local one stands in.
+bool& BonusFlag() {
+  static bool standIn = false;
+  return GameManager::Instance ? GameManager::Instance->isBonusLevel : standIn;
+}
+}  // namespace
+
+void PlayerData::OnLevelFinish() {
+  bool& bonus = BonusFlag();
+  if (curLevel % 2 != 0) {
+    curLevel += 1;
+  } else if (!bonus) {
+    bonus = true;
+  } else {
+    bonus = false;
+    curLevel += 1;
+  }
+  Save();
+}
+
+bool PlayerData::TrySubMoney(int num) {
+  if (coin < num) return false;
+  SetCoin(coin - num);
+  return true;
+}
+
+}  // namespace hl

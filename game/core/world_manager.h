@@ -1,0 +1,34 @@
+#pragma once
+// WorldManager: scatters scenery beside the road, by weighted chance from the scenery set of
+// the selected decoration.
+#include <vector>
+
+#include "engine/resources/component_registry.h"
+#include "engine/scene/component.h"
+
+namespace hl {
+
+class PathCreator;
+
+struct WorldItemGroup {
+  int weight = 0;
+  std::vector<TemplateRef> groups;
+};
+
+struct World {
+  std::vector<WorldItemGroup> worldItemGroups;
+  // The templates of one group chosen by weight (S × r ≤ running total), or null if none.
+  const std::vector<TemplateRef>* GetRandomItemGroupByWeight() const;
+};
+
+class WorldManager : public Behaviour<WorldManager> {
+ public:
+  int curWorldIdIndex = 0;
+  float Interval = 4;
+  float disOffset = 1;
+  std::vector<World> worlds;
+
+  void CreateWorld(PathCreator& roadPath);
+};
+
+}  // namespace hl

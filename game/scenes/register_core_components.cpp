@@ -1,0 +1,113 @@
+// Data-file fields of the run's components: flow controller, car, camera, level builder,
+// sound and screens.
+#include "engine/path/bezier_path.h"
+#include "engine/resources/component_registry.h"
+#include "engine/resources/resources.h"
+#include "game/core/audio_manager.h"
+#include "game/core/camera_ctrl.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/core/path_follower.h"
+#include "game/core/player.h"
+#include "game/core/player_collide.h"
+#include "game/core/player_manager.h"
+#include "game/core/world_manager.h"
+#include "game/scenes/register_game_components.h"
+#include "game/scenes/scene_fields.h"
+#include "game/screens/next_level_panel.h"
+#include "game/screens/restart_panel.h"
+#include "game/screens/tap_to_start.h"
+#include "game/screens/ui_manager.h"
+
+namespace hl {
+
+namespace {
+
+void ReadWorlds(FieldReader& r, std::vector<World>& worlds) {
+  const nlohmann::json* j = r.Raw("worlds");
+  if (!j) return;
+  if (!j->is_array()) return r.Error("worlds", "an array of scenery sets");
+  worlds.clear();
+  for (size_t w = 0; w < j->size(); ++w) {
+    const auto& groups = (*j)[w];
+    const std::string where = "worlds[" + std::to_string(w) + "]";
+    if (!groups.is_array()) return r.Error(where, "an array of groups { \"weight\": n, \"items\": [\"@...\"] }");
+    World world;
+    for (size_t g = 0; g < groups.size(); ++g) {
+      const auto& group = groups[g];
+      const std::string gwhere = where + "[" + std::to_string(g) + "]";
+      auto weight = group.find("weight");
+      auto items = group.find("items");
+      if (!group.is_object() || weight == group.end() || !weight->is_number_integer() || weight->get<int>() < 0 ||
+          items == group.end() || !items->is_array() || items->empty())
+        return r.Error(gwhere, "{ \"weight\": a whole number of 0 or more, \"items\": [\"@template\", ...] }");
+      WorldItemGroup wig;
+      wig.weight = weight->get<int>();
+      for (const auto& item : *items) {
+        TemplateRef t = item.is_string() ? Resources::LoadTemplate(TemplatePath(item.get<std::string>())) : nullptr;
+        if (!t) return r.Error(gwhere + ".items", "template paths \"@Folder/Name\" of loadable templates");
+        wig.groups.push_back(t);
+      }
+      world.worldItemGroups.push_back(std::move(wig));
+    }
+    worlds.push_back(std::move(world));
+  }
+}
+
+}  // namespace
+
+void RegisterCoreComponents() {
+  ComponentRegistry::Register<GameManager>("GameManager", [](GameManager& c, FieldReader& r) {
+    r.Read("levelManager", c.levelManager);
+    r.Read("playerManager", c.playerManager);
+    r.Read("cameraCtrl", c.cameraCtrl);
+  });
+  ComponentRegistry::Register<PathFollower>("PathFollower", [](PathFollower& c, FieldReader& r) {
+    r.Read("roadPath", c.roadPath);
+    r.ReadEnum("endOfPath", c.endOfPath,
+               {{"Loop", EndOfPathInstruction::Loop}, {"Reverse", EndOfPathInstruction::Reverse},
+                {"Stop", EndOfPathInstruction::Stop}});
+    r.Read("speed", c.speed);
+    r.Read("setBySpeed", c.SetBySpeed);
+  });
+  ComponentRegistry::Register<Player>("Player");
+  ComponentRegistry::Register<PlayerCollide>("PlayerCollide");
+  ComponentRegistry::Register<PlayerManager>("PlayerManager", [](PlayerManager& c, FieldReader& r) {
+    r.Read("playerTemplate", c.playerTemplate);
+  });
+  ComponentRegistry::Register<CameraCtrl>("CameraCtrl", [](CameraCtrl& c, FieldReader& r) {
+    r.Read("followDir", c.followDir);
+    r.Read("followDis", c.followDis);
+    r.Read("followInterpolation", c.followInterpolation);
+    r.Read("lookAtInterpolation", c.lookAtInterpolation);
+  });
+  ComponentRegistry::Register<LevelManager>("LevelManager", [](LevelManager& c, FieldReader& r) {
+    r.Read("worldManager", c.worldManager);
+    r.Read("roadStartTemplate", c.roadStartTemplate);
+    r.Read("roadEndTemplate", c.roadEndTemplate);
+    r.Read("finishLineTemplate", c.finishLineTemplate);
+    r.Read("rewardBoxTemplate", c.rewardBoxTemplate);
+    r.Read("reachFinalEffectTemplate", c.reachFinalEffectTemplate);
+    r.Read("moneyPileTemplate", c.moneyPileTemplate);
+    r.Read("roadsTemplates", c.roadsTemplates);
+    r.Read("obstacleTemplates", c.obstacleTemplates);
+    ReadMaterial(r, "mat_Obstacle", c.mat_Obstacle);
+    if (c.roadsTemplates.size() != c.obstacleTemplates.size())
+      r.Error("obstacleTemplates", "one hazard layout per road (as many entries as roadsTemplates)");
+  });
+  ComponentRegistry::Register<WorldManager>("WorldManager", [](WorldManager& c, FieldReader& r) {
+    r.Read("Interval", c.Interval);
+    r.Read("disOffset", c.disOffset);
+    if (c.Interval <= 0) r.Error("Interval", "a spacing greater than 0");
+    ReadWorlds(r, c.worlds);
+  });
+  ComponentRegistry::Register<AudioManager>("AudioManager", [](AudioManager& c, FieldReader& r) {
+    r.Read("audioSource", c.audioSource);
+  });
+  ComponentRegistry::Register<UIManager>("UIManager");
+  ComponentRegistry::Register<TapToStart>("TapToStart");
+  ComponentRegistry::Register<NextLevelPanel>("NextLevelPanel");
+  ComponentRegistry::Register<RestartPanel>("RestartPanel");
+}
+
+}  // namespace hl
