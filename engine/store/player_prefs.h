@@ -1,0 +1,50 @@
+#pragma once
+// PlayerPrefs: the game's persistent preference store of integers and strings by key.
+//
+// Open() binds it to one SQLite file (WAL mode). Every Set/Delete is committed to the file before
+// it returns, so whatever a killed process had written stays. Reads come from an in-memory copy
+// loaded at Open. Without Open (tests), or after Close, an empty in-memory store is used.
+// A file that is not a readable store is moved aside to "<name>.corrupt-<unix time>" with one
+// error naming it, and a fresh store starts. Main thread only.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/store/prefs_database.h"
+
+namespace hl {
+
+class PlayerPrefs {
+ public:
+  // Commits reach the OS at once (WAL, synchronous=NORMAL): a write that returned survives the
+  // process being killed at any moment, which is what the game needs; see PrefsSync.
+  static constexpr PrefsSync kDefaultSync = PrefsSync::Normal;
+
+  // Opens (creating) the store file; replaces whatever store was in use. Returns false only when
+  // no store could be opened there at all; the game then runs on an in-memory store.
+  static bool Open(const std::filesystem::path& file, PrefsSync sync = kDefaultSync);
+  static void Close();
+  static bool IsOpen();
+  // The open file, or empty.
+  static std::filesystem::path File();
+
+  // A key stored as the other type reads as the default.
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static void SetInt(const std::string& key, int value);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+
+  // Every stored key with its value, sorted by key (for --dump-prefs).
+  struct Entry {
+    std::string key;
+    bool isInt;
+    int intValue;
+    std::string stringValue;
+  };
+  static std::vector<Entry> All();
+};
+
+}  // namespace hl

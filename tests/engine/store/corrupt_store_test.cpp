@@ -1,0 +1,152 @@
+// A store file that cannot be read is moved aside (never deleted) with one message, and a fresh
+// store takes its place; a store that is merely in use is left alone.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <ctime>
+#include <random>
+#include <set>
+
+#include "engine/store/player_prefs.h"
+#include "tests/engine/store/store_test_support.h"
+
+namespace hl {
+namespace {
+
+using test::ScratchDir;
+
+std::string RandomBytes(size_t n, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::string s(n, '\0');
+  for (char& c : s) c = static_cast<char>(rng() & 0xff);
+  return s;
+}
+
+void RunSql(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// Ways a store file turns up unreadable: each writes the bad file at `file`.
+struct Damage {
+  const char* name;
+  void (*make)(const std::filesystem::path& file);
+};
+
+const Damage kDamages[] = {
+    {"RandomGarbage", [](const std::filesystem::path& f) { test::WriteBytes(f, RandomBytes(4096, 1)); }},
+    {"ShortText", [](const std::filesystem::path& f) { test::WriteBytes(f, "PLAYER_COIN=500\n"); }},
+    {"SqliteHeaderThenGarbage",
+     [](const std::filesystem::path& f) {
+       test::WriteBytes(f, std::string("SQLite format 3\0", 16) + RandomBytes(8192 - 16, 2));
+     }},
+    {"DamagedPageOfARealStore",
+     [](const std::filesystem::path& f) {
+       ASSERT_TRUE(PlayerPrefs::Open(f));
+       for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(40, 'v'));
+       PlayerPrefs::Close();
+       std::string bytes = test::ReadBytes(f);
+       ASSERT_GT(bytes.size(), 3u * 4096);
+       bytes.replace(4096, 4096, RandomBytes(4096, 3));  // the second page
+       test::WriteBytes(f, bytes);
+     }},
+    {"DatabaseOfAnotherShape",
+     [](const std::filesystem::path& f) { RunSql(f, "CREATE TABLE prefs (name TEXT, amount REAL); INSERT INTO prefs VALUES ('a', 1.5);"); }},
+};
+
+class CorruptStore : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(CorruptStore, IsMovedAsideWithOneMessageAndAFreshStoreWorks) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.db";
+  GetParam().make(file);
+  const std::string badBytes = test::ReadBytes(file);
+
+  test::LogCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  ASSERT_EQ(log.Count(LogLevel::Error), 1);
+  const std::string& message = log.lines[0].text;
+  EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+
+  auto aside = dir.Files("prefs.db.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_NE(message.find(aside[0]), std::string::npos) << message;
+  EXPECT_TRUE(test::ReadBytes(dir / aside[0]) == badBytes) << "the moved file differs from what was there";
+  // "<name>.corrupt-<unix time>"
+  long long stamp = std::stoll(aside[0].substr(std::string("prefs.db.corrupt-").size()));
+  EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(std::time(nullptr)), 60.0);
+
+  EXPECT_TRUE(PlayerPrefs::All().empty());
+  PlayerPrefs::SetInt("PLAYER_CURRENT_LEVEL", 4);
+  PlayerPrefs::Close();
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_CURRENT_LEVEL"), 4);
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_EQ(dir.Files("prefs.db.corrupt-").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, CorruptStore, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CorruptStoreFile, ItsWriteAheadLogIsMovedAsideWithItAndNeverReplayed) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.db";
+  test::WriteBytes(file, RandomBytes(4096, 4));
+  test::WriteBytes(dir / "prefs.db-wal", RandomBytes(1000, 5));
+  test::LogCapture log;
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  auto aside = dir.Files("prefs.db.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  std::string stamp = aside[0].substr(std::string("prefs.db").size());
+  EXPECT_TRUE(test::ReadBytes(dir / ("prefs.db-wal" + stamp)) == RandomBytes(1000, 5));
+  PlayerPrefs::SetInt("x", 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+}
+
+TEST(CorruptStoreFile, TwoCorruptionsInOneSecondKeepBothCopies) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.db";
+  test::LogCapture log;
+  for (unsigned seed : {6u, 7u}) {
+    PlayerPrefs::Close();
+    test::WriteBytes(file, RandomBytes(2048, seed));
+    ASSERT_TRUE(PlayerPrefs::Open(file));
+  }
+  PlayerPrefs::Close();
+  auto aside = dir.Files("prefs.db.corrupt-");
+  ASSERT_EQ(aside.size(), 2u);
+  std::set<std::string> contents;
+  for (auto& name : aside) contents.insert(test::ReadBytes(dir / name));
+  EXPECT_EQ(contents, (std::set<std::string>{RandomBytes(2048, 6), RandomBytes(2048, 7)}));
+}
+
+TEST(CorruptStoreFile, AStoreLockedByAnotherProgramIsNotMistakenForCorrupt) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.db";
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  PlayerPrefs::SetInt("PLAYER_COIN", 900);
+  PlayerPrefs::Close();
+
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                 "INSERT INTO prefs VALUES ('held', 1); COMMIT;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(holder);
+
+  test::LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::Open(file));  // waits out the busy timeout, then gives up
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(dir.Files("prefs.db.corrupt-").empty());
+  sqlite3_close(holder);
+
+  ASSERT_TRUE(PlayerPrefs::Open(file));
+  EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_COIN"), 900);
+  EXPECT_EQ(PlayerPrefs::GetInt("held"), 1);
+}
+
+}  // namespace
+}  // namespace hl
