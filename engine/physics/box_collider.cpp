@@ -1,0 +1,15 @@
+#include "engine/physics/box_collider.h"
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/shape_limits.h"
+
+namespace hl {
+
+Collider::ShapeKey BoxCollider::CurrentShapeKey() const { return {{size.x, size.y, size.z}}; }
+
+std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) const {
+  Vector3 half = glm::max(glm::abs(size) * scale * 0.5f, Vector3(kMinExtent));
+  return std::make_unique<btBoxShape>(ToBt(half));
+}
+
+}  // namespace hl

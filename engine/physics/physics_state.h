@@ -1,0 +1,55 @@
+#pragma once
+// The world's state shared by stepping and queries (engine/physics internal).
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/collider_body.h"
+
+namespace hl {
+
+// Shapes closer than this count as touching: Bullet's answer for faces that meet exactly
+// wobbles around zero.
+inline constexpr float kTouchSlop = 1e-3f;
+
+struct BulletWorld {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+};
+
+struct ContactPair {
+  uint64_t first, second;  // contact ids, first < second
+  auto operator<=>(const ContactPair&) const = default;
+};
+
+struct PhysicsState {
+  std::unique_ptr<BulletWorld> bullet = std::make_unique<BulletWorld>();
+  std::vector<Collider*> colliders;  // the enabled ones
+  std::vector<ContactPair> touching;  // sorted; as of the last step
+  uint64_t nextContactId = 1;
+  bool stepping = false;
+};
+
+PhysicsState& Physics();
+
+// Everything that reaches into a collider's Bullet side.
+struct PhysicsWorldAccess {
+  static ColliderBody* Body(const Collider& c) { return c.body_.get(); }
+  static void SetBody(Collider& c, std::unique_ptr<ColliderBody> body) { c.body_ = std::move(body); }
+  // Brings one collider's Bullet objects in line with its fields and transform.
+  static void Place(Collider& c, ColliderBody& body, btCollisionWorld& world);
+  static void SyncAll();
+  // Destroy() marks only the root of the doomed tree.
+  static bool Doomed(const GameObject& o);
+  // Enabled, active, not doomed, and still the same enabling as when the contact was found.
+  static bool Usable(const Collider* c, uint64_t contactId);
+  static Collider* Of(const btCollisionObject* o) { return static_cast<Collider*>(o->getUserPointer()); }
+};
+
+}  // namespace hl

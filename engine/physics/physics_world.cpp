@@ -1,0 +1,213 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/log.h"
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/physics_state.h"
+#include "engine/physics/shape_limits.h"
+#include "engine/scene/game_object.h"
+
+namespace hl {
+
+PhysicsState& Physics() {
+  // Never destroyed: colliders of scenes that are never torn down may still leave it at exit.
+  static auto* state = new PhysicsState;
+  return *state;
+}
+
+bool PhysicsWorldAccess::Doomed(const GameObject& o) {
+  for (const GameObject* g = &o; g; g = g->parent())
+    if (g->IsDestroyQueued()) return true;
+  return false;
+}
+
+bool PhysicsWorldAccess::Usable(const Collider* c, uint64_t contactId) {
+  return c && c->body_ && c->body_->contactId == contactId && c->isActiveAndEnabled() && !Doomed(c->gameObject());
+}
+
+void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld& world) {
+  Transform& t = c.transform();
+  const uint64_t change = t.changeCount();
+  const Collider::ShapeKey key = c.CurrentShapeKey();
+  const bool keyChanged = !body.hasShapeKey || !(key == body.shapeKey);
+  if (!keyChanged && change == body.syncedChange && c.center == body.syncedCenter) return;
+
+  const Vector3 scale = ShapeScale(t.lossyScale());
+  // The old shape stays alive until Bullet has let go of it.
+  std::unique_ptr<btCollisionShape> old;
+  if (keyChanged || (scale != body.syncedScale && body.shape && !c.Rescale(*body.shape, scale))) {
+    old = std::move(body.shape);
+    body.shape = c.BuildShape(scale);
+  }
+  const bool replaced = old || (keyChanged && body.shape);
+  body.hasShapeKey = true;
+  body.shapeKey = key;
+  body.syncedScale = scale;
+  body.syncedChange = change;
+  body.syncedCenter = c.center;
+
+  if (!body.shape) {
+    if (body.inWorld) world.removeCollisionObject(&body.object);
+    body.inWorld = false;
+    body.object.setCollisionShape(nullptr);
+    return;
+  }
+  body.object.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center))));
+  if (replaced) {
+    body.object.setCollisionShape(body.shape.get());
+    // Pairs keep collision algorithms made for the old shape.
+    if (body.inWorld) world.getPairCache()->cleanProxyFromPairs(body.object.getBroadphaseHandle(), world.getDispatcher());
+  }
+  if (body.inWorld) {
+    world.updateSingleAabb(&body.object);
+  } else {
+    world.addCollisionObject(&body.object);
+    body.inWorld = true;
+  }
+}
+
+void PhysicsWorldAccess::SyncAll() {
+  PhysicsState& s = Physics();
+  for (Collider* c : s.colliders) Place(*c, *c->body_, s.bullet->world);
+}
+
+void PhysicsWorld::Register(Collider& c) {
+  PhysicsState& s = Physics();
+  if (c.body_) return;
+  c.body_ = std::make_unique<ColliderBody>();
+  ColliderBody& body = *c.body_;
+  body.object.setUserPointer(&c);
+  body.object.setActivationState(DISABLE_DEACTIVATION);
+  body.contactId = s.nextContactId++;
+  body.slot = s.colliders.size();
+  s.colliders.push_back(&c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+  PhysicsState& s = Physics();
+  if (!c.body_) return;
+  ColliderBody& body = *c.body_;
+  if (body.inWorld) s.bullet->world.removeCollisionObject(&body.object);
+  Collider* last = s.colliders.back();
+  s.colliders[body.slot] = last;
+  last->body_->slot = body.slot;
+  s.colliders.pop_back();
+  c.body_.reset();
+}
+
+namespace {
+
+struct Begin {
+  ContactPair ids;
+  Ref<Collider> a, b;  // a has the lower contact id
+  bool trigger;
+};
+
+// The pairs touching now, sorted by their ids.
+std::vector<Begin> FindTouching(BulletWorld& bullet) {
+  btCollisionWorld& world = bullet.world;
+  btCollisionDispatcher& dispatcher = bullet.dispatcher;
+  // Moved colliders had their bounds refreshed while syncing, so the world's own pass over
+  // every object's bounds is skipped.
+  world.computeOverlappingPairs();
+  dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(), &dispatcher);
+
+  std::vector<Begin> found;
+  for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    bool touch = false;
+    for (int j = 0; j < m->getNumContacts() && !touch; ++j) touch = m->getContactPoint(j).getDistance() <= kTouchSlop;
+    // Each step judges the shapes as they are now; no points are carried over.
+    m->clearManifold();
+    if (!touch) continue;
+    Collider* a = PhysicsWorldAccess::Of(m->getBody0());
+    Collider* b = PhysicsWorldAccess::Of(m->getBody1());
+    if (PhysicsWorldAccess::Doomed(a->gameObject()) || PhysicsWorldAccess::Doomed(b->gameObject())) continue;
+    uint64_t ia = PhysicsWorldAccess::Body(*a)->contactId, ib = PhysicsWorldAccess::Body(*b)->contactId;
+    if (ia > ib) {
+      std::swap(a, b);
+      std::swap(ia, ib);
+    }
+    found.push_back({{ia, ib}, a, b, a->isTrigger || b->isTrigger});
+  }
+  std::sort(found.begin(), found.end(), [](const Begin& x, const Begin& y) { return x.ids < y.ids; });
+  auto same = [](const Begin& x, const Begin& y) { return x.ids == y.ids; };
+  found.erase(std::unique(found.begin(), found.end(), same), found.end());
+  return found;
+}
+
+// Tells both sides of a new contact, while both colliders are still there to touch.
+void Deliver(const Begin& e, std::vector<Ref<Component>>& listeners) {
+  auto live = [&] {
+    return PhysicsWorldAccess::Usable(e.a.get(), e.ids.first) && PhysicsWorldAccess::Usable(e.b.get(), e.ids.second);
+  };
+  for (int side = 0; side < 2; ++side) {
+    if (!live()) return;
+    Collider& self = side == 0 ? *e.a : *e.b;
+    Collider& other = side == 0 ? *e.b : *e.a;
+    // Hooks may add components; the ones there now are the ones told.
+    listeners.clear();
+    for (auto& comp : self.gameObject().components()) listeners.emplace_back(comp.get());
+    for (auto& ref : listeners) {
+      if (!live()) return;
+      Component* comp = ref.get();
+      if (!comp) continue;
+      if (e.trigger)
+        ComponentDispatch::TriggerEnter(*comp, other);
+      else
+        ComponentDispatch::CollisionEnter(*comp, other);
+    }
+  }
+}
+
+}  // namespace
+
+void PhysicsWorld::Step() {
+  PhysicsState& s = Physics();
+  if (s.stepping) {
+    Log::Error("PhysicsWorld::Step called from a contact hook; ignored");
+    return;
+  }
+  s.stepping = true;
+  PhysicsWorldAccess::SyncAll();
+  std::vector<Begin> found = FindTouching(*s.bullet);
+
+  std::vector<ContactPair> now;
+  now.reserve(found.size());
+  std::vector<Begin> begins;
+  for (Begin& f : found) {
+    now.push_back(f.ids);
+    if (!std::binary_search(s.touching.begin(), s.touching.end(), f.ids)) begins.push_back(std::move(f));
+  }
+  s.touching = std::move(now);
+
+  // Hooks run from here on; every delivery checks its colliders again.
+  std::vector<Ref<Component>> listeners;
+  for (const Begin& e : begins) Deliver(e, listeners);
+  s.stepping = false;
+}
+
+void PhysicsWorld::Reset() {
+  PhysicsState& s = Physics();
+  if (s.stepping) {
+    Log::Error("PhysicsWorld::Reset called from a contact hook; ignored");
+    return;
+  }
+  for (Collider* c : s.colliders) {
+    ColliderBody& body = *PhysicsWorldAccess::Body(*c);
+    if (body.inWorld) s.bullet->world.removeCollisionObject(&body.object);
+    body.inWorld = false;
+    body.hasShapeKey = false;  // rebuilt and put back at the next sync
+    body.syncedChange = std::numeric_limits<uint64_t>::max();
+    body.contactId = s.nextContactId++;
+  }
+  s.bullet = std::make_unique<BulletWorld>();
+  s.touching.clear();
+}
+
+size_t PhysicsWorld::ColliderCount() { return Physics().colliders.size(); }
+size_t PhysicsWorld::TouchingPairCount() { return Physics().touching.size(); }
+
+}  // namespace hl

@@ -1,0 +1,64 @@
+#pragma once
+// PhysicsWorld: every enabled collider of an active object, in one Bullet collision world.
+// The app loop calls Step once a frame in the contacts phase, after the frame updates.
+//
+// Step: brings every collider in line with its transform (unmoved ones are skipped), finds the
+// pairs that touch now and did not touch at the last step, then tells both sides of each new
+// pair. Hooks run only after every new pair is known, in the order the colliders were enabled,
+// and may deactivate, destroy or add colliders: a contact is delivered only while both of its
+// colliders are still enabled, active and not about to be destroyed. A collider that is
+// disabled and enabled again starts its contacts afresh. Colliders of an object already queued
+// for destruction (Destroy) touch nothing.
+//
+// Every collider of the object gets a contact, also colliders of the same object tree.
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace hl {
+
+class Collider;
+
+// What a query looks at.
+struct QueryFilter {
+  bool includeTriggers = true;
+  // Further test; empty accepts every collider.
+  std::function<bool(const Collider&)> accept;
+};
+
+struct RaycastHit {
+  Collider* collider = nullptr;
+  Vector3 point{0, 0, 0};
+  Vector3 normal{0, 0, 0};
+  float distance = 0;
+};
+
+class PhysicsWorld {
+ public:
+  static void Step();
+  // Forgets every contact and rebuilds the Bullet world (tests). Colliders still enabled are
+  // kept and start their contacts afresh.
+  static void Reset();
+
+  // Queries see every collider where its transform is now. Touching counts as overlapping.
+  static bool CheckSphere(const Vector3& center, float radius, const QueryFilter& filter = {});
+  // In the order the colliders were enabled.
+  static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, const QueryFilter& filter = {});
+  // The nearest collider along the ray within maxDistance. A ray that starts inside a shape
+  // does not hit that shape.
+  static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
+                      const QueryFilter& filter = {});
+
+  // Enabled colliders, and pairs touching at the last step.
+  static size_t ColliderCount();
+  static size_t TouchingPairCount();
+
+ private:
+  friend class Collider;
+  static void Register(Collider& c);
+  static void Unregister(Collider& c);
+};
+
+}  // namespace hl

@@ -1,0 +1,14 @@
+#include "engine/physics/sphere_collider.h"
+
+#include "engine/physics/bullet_convert.h"
+#include "engine/physics/shape_limits.h"
+
+namespace hl {
+
+Collider::ShapeKey SphereCollider::CurrentShapeKey() const { return {{radius, 0, 0}}; }
+
+std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) const {
+  return std::make_unique<btSphereShape>(std::max(std::abs(radius) * MaxComponent(scale), kMinExtent));
+}
+
+}  // namespace hl

@@ -1,0 +1,17 @@
+#pragma once
+// SphereCollider: a sphere of `radius` around `center`. Under a non-uniform scale it stays a
+// sphere, sized by the largest scale component.
+#include "engine/physics/collider.h"
+
+namespace hl {
+
+class SphereCollider : public ColliderOf<SphereCollider> {
+ public:
+  float radius = 0.5f;
+
+ protected:
+  ShapeKey CurrentShapeKey() const override;
+  std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+};
+
+}  // namespace hl
