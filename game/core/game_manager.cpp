@@ -68,6 +68,7 @@ void GameManager::ReachFinal() {
 void GameManager::LevelFinish() {
   Report::Emit("level_finish", {{"level", PlayerData::GetInstance()->CurLevel()}, {"bonus", isBonusLevel}});
   PlayerData::GetInstance()->OnLevelFinish();
+  ++finishedLevels;
   hasStart = false;
   playerManager->OnLevelFinish();
   levelManager->OnLevelFinish();
@@ -76,6 +77,7 @@ void GameManager::LevelFinish() {
 
 void GameManager::GameFail() {
   if (AudioManager::Instance) AudioManager::Instance->PlayAudio("PlayerDie");
+  ++failedRuns;
   hasStart = false;
   StartCoroutine(ShowRestartRoutine());
   VibrateManager::Vibrate50();

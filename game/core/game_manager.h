@@ -12,6 +12,9 @@ class CameraCtrl;
 class GameManager : public Behaviour<GameManager> {
  public:
   static inline GameManager* Instance = nullptr;
+  // Levels finished since the app started (run statistics for the report and the bot).
+  static inline int finishedLevels = 0;
+  static inline int failedRuns = 0;
 
   bool hasStart = false;
   bool hasReachFinal = false;

@@ -29,6 +29,7 @@ void LevelManager::OnLevelBegin() {
     if (currentLevelIndex > roadCount - 1 || currentLevelIndex < 0) currentLevelIndex = Random::Range(0, roadCount);
     color = CommonObstacleColor;
   }
+  if (forcedRoadIndex >= 0 && forcedRoadIndex < roadCount) currentLevelIndex = forcedRoadIndex;
   SetObstacleColor(color);
   CreateRoad();
   CreateObstacles();

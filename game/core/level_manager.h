@@ -37,6 +37,8 @@ class LevelManager : public Behaviour<LevelManager> {
   Ref<PathCreator> curRoadPath;
   Ref<GameObject> curLevelObstacle;
   Ref<GameObject> curRewardBox;
+  // Tools only (level validator): build this road instead of choosing one; -1 = choose.
+  int forcedRoadIndex = -1;
 
   void OnLevelBegin();
   void OnLevelFinish();

@@ -1,0 +1,76 @@
+#include "apps/hazard-lane/game_scenes.h"
+
+#include <fstream>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/log.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+#include "engine/resources/data_loader.h"
+#include "engine/resources/register_engine_components.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "game/ads/game_ad.h"
+#include "game/ads/register_ads_components.h"
+#include "game/analytics/app_root.h"
+#include "game/analytics/register_analytics_components.h"
+#include "game/scenes/material_loader.h"
+#include "game/scenes/register_game_components.h"
+
+namespace hl {
+
+namespace {
+constexpr const char* GameSceneName = "Game";
+constexpr int GameSceneIndex = 1;
+
+void BuildSceneFromData(Scene& scene, const std::string& resourcePath) {
+  std::string error;
+  auto data = Resources::LoadJson(resourcePath, &error);
+  if (!data) {
+    Log::Error("cannot load scene '" + resourcePath + "': " + error);
+    return;
+  }
+  auto file = Resources::Find(resourcePath, {".json"});
+  DataLoader::BuildScene(*data, file ? file->string() : resourcePath, scene);
+}
+}  // namespace
+
+void InstallResourceLoaders() {
+  Resources::InstallLoader<Texture>({".png"}, [](const std::filesystem::path& file, std::string& error) {
+    return Texture::LoadPng(file, error);
+  });
+  Resources::InstallLoader<const AudioClip>({".wav"}, [](const std::filesystem::path& file, std::string& error) {
+    return std::shared_ptr<const AudioClip>(AudioClip::Load(file, error));
+  });
+  Resources::InstallLoader<Material>({".json"}, [](const std::filesystem::path& file, std::string& error) {
+    return LoadMaterialFile(file, error);
+  });
+}
+
+void RegisterGameScenes() {
+  static bool registered = false;
+  if (!registered) {
+    RegisterEngineComponents();
+    RegisterGameComponents();
+    RegisterAdsComponents();
+    RegisterAnalyticsComponents();
+    registered = true;
+  }
+  SceneManager::RegisterScene(GameSceneName, GameSceneIndex,
+                              [](Scene& scene) { BuildSceneFromData(scene, "scenes/Game"); });
+}
+
+bool StartApp() {
+  CreateAppRoot();
+  // Until a launch scene hands over, the game asks for every ad unit itself.
+  if (GameAd::ins) GameAd::ins->LoadAll();
+  SceneManager::LoadScene(GameSceneName);
+  SceneManager::EndOfFrame();
+  if (SceneManager::ActiveScene().rootCount() == 0) {
+    Log::Error("the game scene is empty; check assets/scenes/Game.json");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hl

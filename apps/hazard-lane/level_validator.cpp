@@ -1,0 +1,113 @@
+#include "apps/hazard-lane/level_validator.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+#include "apps/hazard-lane/session.h"
+#include "engine/base/clock.h"
+#include "engine/path/path_creator.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/core/player_data.h"
+#include "game/screens/ui_manager.h"
+
+namespace hl {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float RoadTimeLimit = 240.0f;  // game seconds for one road, retries included
+
+struct RoadResult {
+  bool finished = false;
+  float seconds = 0;
+  int attempts = 0;
+};
+
+void HideScreens() {
+  if (!UIManager::Instance) return;
+  for (const char* panel : {"NextLevelPanel", "RevivePanel", "MainPanel"}) UIManager::Instance->ShowPanel(panel, false);
+}
+
+RoadResult PlayRoad(Session& session, int road, bool bonus) {
+  GameManager* gm = GameManager::Instance;
+  LevelManager* lm = gm->levelManager.get();
+  PlayerData::GetInstance()->SetCurLevel(road + 1);
+  gm->isBonusLevel = bonus;
+  gm->hasStart = false;
+  lm->forcedRoadIndex = road;
+  HideScreens();
+  gm->LevelBegin();
+  const int finishedBefore = GameManager::finishedLevels;
+  const int failsBefore = GameManager::failedRuns;
+  const double start = Time::timeAsDouble();
+  RoadResult result;
+  while (Time::timeAsDouble() - start < RoadTimeLimit) {
+    session.Frame();
+    if (GameManager::finishedLevels > finishedBefore) {
+      result.finished = true;
+      break;
+    }
+  }
+  lm->forcedRoadIndex = -1;
+  result.seconds = static_cast<float>(Time::timeAsDouble() - start);
+  result.attempts = 1 + (GameManager::failedRuns - failsBefore);
+  return result;
+}
+
+}  // namespace
+
+int ValidateLevels(Options options, const char* argv0) {
+  options.headless = true;
+  options.autoplay = true;
+  options.reportJsonl = false;
+  options.screenshots.clear();
+  fs::path scratch;
+  if (options.dataDir.empty()) {
+    scratch = fs::temp_directory_path() / ("hazard-lane-validate-" + std::to_string(getpid()));
+    options.dataDir = scratch.string();
+  }
+  if (!options.seedGiven) {
+    options.seed = 1;
+    options.seedGiven = true;
+  }
+  int failures = 0;
+  {
+    Session session(options);
+    if (!session.Start(argv0)) return 1;
+    GameManager* gm = GameManager::Instance;
+    if (!gm || !gm->levelManager) {
+      std::fprintf(stderr, "hazard-lane: the game scene has no level builder\n");
+      return 1;
+    }
+    const int roads = static_cast<int>(gm->levelManager->roadsTemplates.size());
+    std::printf("%-5s %-8s %-7s %-18s %-9s %-18s %-9s\n", "road", "length", "groups", "common", "seconds", "bonus",
+                "seconds");
+    for (int road = 0; road < roads; ++road) {
+      RoadResult common = PlayRoad(session, road, false);
+      PathCreator* path = gm->levelManager->curRoadPath.get();
+      GameObject* layout = gm->levelManager->curLevelObstacle.get();
+      float length = path ? path->length() : 0;
+      int groups = layout ? static_cast<int>(layout->childCount()) : 0;
+      RoadResult bonus = PlayRoad(session, road, true);
+      auto describe = [](const RoadResult& r) {
+        return std::string(r.finished ? "finished" : "NOT FINISHED") + " (" + std::to_string(r.attempts) +
+               (r.attempts == 1 ? " try)" : " tries)");
+      };
+      std::printf("%-5d %-8.1f %-7d %-18s %-9.1f %-18s %-9.1f\n", road, length, groups, describe(common).c_str(),
+                  common.seconds, describe(bonus).c_str(), bonus.seconds);
+      std::fflush(stdout);
+      if (!common.finished || !bonus.finished) ++failures;
+    }
+    session.Stop();
+    std::printf("%d of %d roads finished both ways\n", roads - failures, roads);
+  }
+  if (!scratch.empty()) {
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace hl

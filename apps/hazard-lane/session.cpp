@@ -1,0 +1,134 @@
+#include "apps/hazard-lane/session.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "apps/hazard-lane/game_scenes.h"
+#include "apps/hazard-lane/presentation.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/base/report.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/android_stand_ins.h"
+#include "engine/platform/app_events.h"
+#include "engine/platform/data_folder.h"
+#include "engine/render/window.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/store/player_prefs.h"
+#include "engine/tween/tween_manager.h"
+#include "sdk/sdk_runtime.h"
+
+namespace hl {
+namespace fs = std::filesystem;
+
+Session::Session(Options options) : options_(std::move(options)) {}
+
+Session::~Session() { Stop(); }
+
+double Session::wallSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
+bool Session::Start(const char* argv0) {
+  started_ = lastFrame_ = std::chrono::steady_clock::now();
+  if (options_.reportJsonl) Report::SetOutput(stdout);
+
+  if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
+  std::error_code ec;
+  fs::create_directories(DataFolder::Get(), ec);
+  if (!PlayerPrefs::Open(DataFolder::Get() / "save.db")) {
+    Log::Error("cannot open the save in " + DataFolder::Get().string() + "; progress of this run will not be kept");
+  }
+
+  Random::InitState(options_.seedGiven ? options_.seed
+                                       : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Resources::UseDefaultRoots(argv0);
+  InstallResourceLoaders();
+  RegisterAndroidStandIns();
+
+  // A window unless asked not to; without a display, the headless demo.
+  if (!options_.headless) {
+    WindowOptions wo;
+    wo.width = options_.width;
+    wo.height = options_.height;
+    wo.fullscreen = options_.fullscreen;
+    std::string error;
+    window_ = Window::Create(wo, &error);
+    if (!window_) {
+      std::fprintf(stderr, "hazard-lane: no display (%s); running the headless autoplay demo instead\n", error.c_str());
+      options_.headless = true;
+      options_.autoplay = true;
+    }
+  }
+  if (options_.headless && !options_.screenshots.empty()) {
+    // Screenshots need pixels: render into a hidden window when a display exists.
+    WindowOptions wo;
+    wo.width = options_.width;
+    wo.height = options_.height;
+    wo.hidden = true;
+    window_ = Window::Create(wo, nullptr);
+  }
+  AudioSystem::Init(options_.headless);
+  Presentation::Init(window_.get());
+
+  sdk::ConfigureClients(options_.ads, options_.seedGiven ? options_.seed : 0, DataFolder::Get(), options_.headless);
+
+  RegisterGameScenes();
+  if (!StartApp()) return false;
+  if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>();
+  WireLoop();
+  return true;
+}
+
+void Session::WireLoop() {
+  loop_.Add(FramePhase::Input, [this] {
+    Input::BeginFrame();
+    PumpResult events = Input::PumpEvents();
+    if (events.quit) quit_ = true;
+    if (bot_) bot_->Drive();
+  });
+  loop_.Add(FramePhase::Updates, [] { sdk::TickClients(); });
+  loop_.Add(FramePhase::Contacts, [] { PhysicsWorld::Step(); });
+  loop_.Add(FramePhase::Tweens, [] { TweenManager::Main().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  loop_.Add(FramePhase::Render, [this] {
+    Presentation::RenderFrame();
+    TakeScreenshots();
+    Presentation::Present();
+  });
+}
+
+void Session::TakeScreenshots() {
+  for (const ScreenshotRequest& shot : options_.screenshots)
+    if (shot.frame == frame_) Presentation::Capture(shot.path);
+}
+
+bool Session::Frame() {
+  auto now = std::chrono::steady_clock::now();
+  double real = std::chrono::duration<double>(now - lastFrame_).count();
+  lastFrame_ = now;
+  // Headless and autoplay runs use the fixed frame time so the same seed gives the same run;
+  // a player's window follows the clock, within reason after a stall.
+  float dt = 1.0f / options_.fps;
+  if (window_ && !window_->hidden() && !options_.autoplay) dt = static_cast<float>(std::min(std::max(real, 0.0), 0.1));
+  loop_.RunFrame(dt, options_.headless ? dt : real);
+  ++frame_;
+  return !quit_;
+}
+
+void Session::Stop() {
+  if (stopped_) return;
+  stopped_ = true;
+  SceneManager::BroadcastApplicationQuit();
+  SceneManager::Reset();
+  Presentation::Shutdown();
+  window_.reset();
+  AudioSystem::Shutdown();
+  PlayerPrefs::Close();
+}
+
+}  // namespace hl
