@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/store/player_prefs.h"
+#include "game/core/game_manager.h"
+#include "game/core/player_data.h"
+#include "tests/support/frame_driver.h"
+
+using namespace hl;
+
+namespace {
+
+class PlayerDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PlayerPrefs::Close();  // in-memory store
+    PlayerPrefs::DeleteAll();
+    PlayerData::ResetForTests();
+  }
+  void TearDown() override { PlayerData::ResetForTests(); }
+  test::FrameDriver frames;
+};
+
+TEST_F(PlayerDataTest, FirstStartWritesCoinAndSkinButNotTheLevel) {
+  PlayerData* p = PlayerData::GetInstance();
+  EXPECT_EQ(p->CurLevel(), 1);
+  EXPECT_EQ(p->Coin(), 0);
+  EXPECT_EQ(p->CurSkinID(), 1);
+  EXPECT_TRUE(PlayerPrefs::HasKey("PLAYER_COIN"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("CURRENT_SKIN_ID"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("PLAYER_CURRENT_LEVEL"));
+}
+
+TEST_F(PlayerDataTest, LevelAdvanceRuleAsATable) {
+  GameManager* gm = GameObject::Create("gm")->AddComponent<GameManager>();
+  struct Row {
+    int level;
+    bool bonus;
+    int nextLevel;
+    bool nextBonus;
+  };
+  const Row rows[] = {
+      {1, false, 2, false},  // odd: next level
+      {2, false, 2, true},   // even: the bonus level comes next
+      {2, true, 3, false},   // bonus: on to the next odd level
+      {3, true, 4, true},    // odd levels ignore the flag (and keep it)
+      {10, false, 10, true},
+  };
+  PlayerData* p = PlayerData::GetInstance();
+  for (const Row& r : rows) {
+    p->SetCurLevel(r.level);
+    gm->isBonusLevel = r.bonus;
+    p->OnLevelFinish();
+    EXPECT_EQ(p->CurLevel(), r.nextLevel) << "from level " << r.level << (r.bonus ? " (bonus)" : "");
+    EXPECT_EQ(gm->isBonusLevel, r.nextBonus) << "from level " << r.level;
+    EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_CURRENT_LEVEL"), r.nextLevel);
+  }
+}
+
+TEST_F(PlayerDataTest, TrySubMoneyTakesExactlyTheBalanceAndRefusesMore) {
+  PlayerData* p = PlayerData::GetInstance();
+  std::vector<int> seen;
+  p->OnCoinChangedEvent.Add([&](int v) { seen.push_back(v); });
+  p->SetCoin(100);
+  EXPECT_FALSE(p->TrySubMoney(101));
+  EXPECT_EQ(p->Coin(), 100);
+  EXPECT_TRUE(p->TrySubMoney(100));
+  EXPECT_EQ(p->Coin(), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_COIN", -1), 0);
+  p->SetCoin(0);  // the same value still notifies
+  EXPECT_EQ(seen, (std::vector<int>{100, 0, 0}));
+}
+
+TEST_F(PlayerDataTest, StoredProgressComesBackOnTheNextStart) {
+  PlayerPrefs::SetInt("PLAYER_CURRENT_LEVEL", 7);
+  PlayerPrefs::SetInt("PLAYER_COIN", 420);
+  PlayerPrefs::SetInt("CURRENT_SKIN_ID", 5);
+  PlayerData* p = PlayerData::GetInstance();
+  EXPECT_EQ(p->CurLevel(), 7);
+  EXPECT_EQ(p->Coin(), 420);
+  EXPECT_EQ(p->CurSkinID(), 5);
+}
+
+}  // namespace
