@@ -5,7 +5,7 @@
 
 namespace hl {
 
-Collider::ShapeKey BoxCollider::CurrentShapeKey() const { return {{size.x, size.y, size.z}}; }
+Collider::ShapeKey BoxCollider::CurrentShapeKey() const { return KeyOf(size.x, size.y, size.z); }
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) const {
   Vector3 half = glm::max(glm::abs(size) * scale * 0.5f, Vector3(kMinExtent));

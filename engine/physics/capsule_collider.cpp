@@ -6,7 +6,7 @@
 namespace hl {
 
 Collider::ShapeKey CapsuleCollider::CurrentShapeKey() const {
-  return {{radius, height, static_cast<float>(direction)}};
+  return KeyOf(radius, height, static_cast<float>(direction));
 }
 
 std::unique_ptr<btCollisionShape> CapsuleCollider::BuildShape(const Vector3& scale) const {

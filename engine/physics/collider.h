@@ -35,13 +35,21 @@ class Collider : public Component {
   // a mesh collider without a mesh).
   bool GetWorldBounds(Vector3& min, Vector3& max) const;
 
-  // What a shape is built from; a change of key rebuilds it.
+  // For collider types: what a shape is built from; a change of key rebuilds it. The key holds its mesh, so that
+  // no other mesh can take the same address while the key is kept.
   struct ShapeKey {
     float values[3] = {0, 0, 0};
-    const void* mesh = nullptr;
+    std::shared_ptr<const void> mesh;
     uint64_t meshVersion = 0;
     bool operator==(const ShapeKey&) const = default;
   };
+  static ShapeKey KeyOf(float a, float b = 0, float c = 0) {
+    ShapeKey key;
+    key.values[0] = a;
+    key.values[1] = b;
+    key.values[2] = c;
+    return key;
+  }
 
  protected:
   Collider();
@@ -56,8 +64,6 @@ class Collider : public Component {
   // The shape for a world scale (each component positive); null when there is nothing to
   // collide with.
   virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
-  // Adjusts a built shape to a new scale in place; false to have it rebuilt instead.
-  virtual bool Rescale(btCollisionShape& /*shape*/, const Vector3& /*scale*/) const { return false; }
 
  private:
   friend class PhysicsWorld;

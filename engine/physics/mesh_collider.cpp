@@ -9,28 +9,24 @@
 namespace hl {
 namespace {
 
-// Bullet rounds a hull by its margin. The hull is built pulled in by this much so that the
-// margin puts its faces back where the mesh has them.
+// Bullet rounds a hull by its margin. The hull is built pulled in by this much (or less, for
+// a thin one) so that the margin puts its faces back where the mesh has them.
 constexpr float kHullMargin = 0.02f;
 // A flat mesh has no inside to pull in; it gets this much thickness on each side instead.
 constexpr float kFlatHullMargin = 0.005f;
 
-class HullShape : public btConvexHullShape {
- public:
-  float pulledIn = 0;  // how far the faces were moved in, in mesh units
-};
-
 }  // namespace
 
-const Mesh* MeshCollider::EffectiveMesh() const {
-  if (sharedMesh) return sharedMesh.get();
-  if (auto* filter = GetComponent<MeshFilter>()) return filter->sharedMesh.get();
-  return nullptr;
+const MeshPtr& MeshCollider::EffectiveMesh() const {
+  static const MeshPtr none;
+  if (sharedMesh) return sharedMesh;
+  if (auto* filter = GetComponent<MeshFilter>()) return filter->sharedMesh;
+  return none;
 }
 
 Collider::ShapeKey MeshCollider::CurrentShapeKey() const {
   ShapeKey key;
-  if (const Mesh* mesh = EffectiveMesh()) {
+  if (const MeshPtr& mesh = EffectiveMesh()) {
     key.mesh = mesh;
     key.meshVersion = mesh->version;
     key.values[0] = static_cast<float>(mesh->positions.size());
@@ -38,38 +34,40 @@ Collider::ShapeKey MeshCollider::CurrentShapeKey() const {
   return key;
 }
 
-std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) const {
-  const Mesh* mesh = EffectiveMesh();
-  if (!mesh || mesh->positions.empty()) return nullptr;
-  const auto& points = mesh->positions;
-  const int count = static_cast<int>(points.size());
-
-  // The hull computer keeps only the hull's corners, dropping inner and in-face points.
+const std::vector<Vector3>& MeshCollider::HullCorners() const {
+  const ShapeKey key = CurrentShapeKey();
+  if (key == cornersKey_) return corners_;
+  cornersKey_ = key;
+  corners_.clear();
+  const MeshPtr& mesh = EffectiveMesh();
+  if (!mesh || mesh->positions.empty()) return corners_;
+  // Only the hull's corners are kept: inner points and points inside its faces go.
   btConvexHullComputer hull;
-  float pulledIn = hull.compute(&points[0].x, sizeof(Vector3), count, kHullMargin, 0.25f);
-  if (pulledIn < 0 || hull.vertices.size() == 0) {
-    pulledIn = 0;
-    hull.compute(&points[0].x, sizeof(Vector3), count, 0, 0);
-  }
-
-  auto shape = std::make_unique<HullShape>();
-  shape->pulledIn = std::max(pulledIn, 0.0f);
-  if (hull.vertices.size() > 0) {
-    for (int i = 0; i < hull.vertices.size(); ++i) shape->addPoint(hull.vertices[i], false);
-  } else {
-    for (const Vector3& p : points) shape->addPoint(ToBt(p), false);
-  }
-  Rescale(*shape, scale);
-  return shape;
+  hull.compute(&mesh->positions[0].x, sizeof(Vector3), static_cast<int>(mesh->positions.size()), 0, 0);
+  for (int i = 0; i < hull.vertices.size(); ++i) corners_.push_back(FromBt(hull.vertices[i]));
+  if (corners_.empty()) corners_ = mesh->positions;  // degenerate input: keep it as it is
+  return corners_;
 }
 
-bool MeshCollider::Rescale(btCollisionShape& shape, const Vector3& scale) const {
-  auto& hull = static_cast<HullShape&>(shape);
-  const float least = std::min({scale.x, scale.y, scale.z});
-  // The margin is in world units, the pull-in in mesh units.
-  hull.setMargin(hull.pulledIn > 0 ? hull.pulledIn * least : kFlatHullMargin);
-  hull.setLocalScaling(ToBt(scale));  // also recomputes the cached bounds
-  return true;
+std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) const {
+  const std::vector<Vector3>& corners = HullCorners();
+  if (corners.empty()) return nullptr;
+  std::vector<Vector3> scaled(corners);
+  for (Vector3& p : scaled) p *= scale;
+
+  btConvexHullComputer pulled;
+  const float by =
+      pulled.compute(&scaled[0].x, sizeof(Vector3), static_cast<int>(scaled.size()), kHullMargin, 0.25f);
+  auto shape = std::make_unique<btConvexHullShape>();
+  if (by > 0 && pulled.vertices.size() >= 4) {
+    for (int i = 0; i < pulled.vertices.size(); ++i) shape->addPoint(pulled.vertices[i], false);
+    shape->setMargin(by);
+  } else {
+    for (const Vector3& p : scaled) shape->addPoint(ToBt(p), false);
+    shape->setMargin(kFlatHullMargin);
+  }
+  shape->recalcLocalAabb();
+  return shape;
 }
 
 }  // namespace hl

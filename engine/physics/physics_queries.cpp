@@ -46,7 +46,7 @@ std::vector<Collider*> SphereQuery(const Vector3& center, float radius, const Qu
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
   SphereContacts contacts(&probe, filter, stopAtFirst);
-  Physics().bullet->world.contactTest(&probe, contacts);
+  PhysicsWorldState().bullet->world.contactTest(&probe, contacts);
   std::sort(contacts.found.begin(), contacts.found.end(), [](Collider* a, Collider* b) {
     return PhysicsWorldAccess::Body(*a)->contactId < PhysicsWorldAccess::Body(*b)->contactId;
   });
@@ -89,7 +89,7 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, floa
   PhysicsWorldAccess::SyncAll();
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
   NearestHit nearest(filter);
-  Physics().bullet->world.rayTest(from, to, nearest);
+  PhysicsWorldState().bullet->world.rayTest(from, to, nearest);
   if (!nearest.hasHit()) return false;
   hit.collider = PhysicsWorldAccess::Of(nearest.m_collisionObject);
   hit.distance = nearest.m_closestHitFraction * reach;

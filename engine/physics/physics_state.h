@@ -36,7 +36,7 @@ struct PhysicsState {
   bool stepping = false;
 };
 
-PhysicsState& Physics();
+PhysicsState& PhysicsWorldState();
 
 // Everything that reaches into a collider's Bullet side.
 struct PhysicsWorldAccess {

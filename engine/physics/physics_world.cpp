@@ -11,7 +11,7 @@
 
 namespace hl {
 
-PhysicsState& Physics() {
+PhysicsState& PhysicsWorldState() {
   // Never destroyed: colliders of scenes that are never torn down may still leave it at exit.
   static auto* state = new PhysicsState;
   return *state;
@@ -37,11 +37,11 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
   const Vector3 scale = ShapeScale(t.lossyScale());
   // The old shape stays alive until Bullet has let go of it.
   std::unique_ptr<btCollisionShape> old;
-  if (keyChanged || (scale != body.syncedScale && body.shape && !c.Rescale(*body.shape, scale))) {
+  const bool rebuild = keyChanged || scale != body.syncedScale;
+  if (rebuild) {
     old = std::move(body.shape);
     body.shape = c.BuildShape(scale);
   }
-  const bool replaced = old || (keyChanged && body.shape);
   body.hasShapeKey = true;
   body.shapeKey = key;
   body.syncedScale = scale;
@@ -55,7 +55,7 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
     return;
   }
   body.object.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center))));
-  if (replaced) {
+  if (rebuild) {
     body.object.setCollisionShape(body.shape.get());
     // Pairs keep collision algorithms made for the old shape.
     if (body.inWorld) world.getPairCache()->cleanProxyFromPairs(body.object.getBroadphaseHandle(), world.getDispatcher());
@@ -69,12 +69,12 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
 }
 
 void PhysicsWorldAccess::SyncAll() {
-  PhysicsState& s = Physics();
+  PhysicsState& s = PhysicsWorldState();
   for (Collider* c : s.colliders) Place(*c, *c->body_, s.bullet->world);
 }
 
 void PhysicsWorld::Register(Collider& c) {
-  PhysicsState& s = Physics();
+  PhysicsState& s = PhysicsWorldState();
   if (c.body_) return;
   c.body_ = std::make_unique<ColliderBody>();
   ColliderBody& body = *c.body_;
@@ -86,7 +86,7 @@ void PhysicsWorld::Register(Collider& c) {
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
-  PhysicsState& s = Physics();
+  PhysicsState& s = PhysicsWorldState();
   if (!c.body_) return;
   ColliderBody& body = *c.body_;
   if (body.inWorld) s.bullet->world.removeCollisionObject(&body.object);
@@ -165,7 +165,7 @@ void Deliver(const Begin& e, std::vector<Ref<Component>>& listeners) {
 }  // namespace
 
 void PhysicsWorld::Step() {
-  PhysicsState& s = Physics();
+  PhysicsState& s = PhysicsWorldState();
   if (s.stepping) {
     Log::Error("PhysicsWorld::Step called from a contact hook; ignored");
     return;
@@ -190,7 +190,7 @@ void PhysicsWorld::Step() {
 }
 
 void PhysicsWorld::Reset() {
-  PhysicsState& s = Physics();
+  PhysicsState& s = PhysicsWorldState();
   if (s.stepping) {
     Log::Error("PhysicsWorld::Reset called from a contact hook; ignored");
     return;
@@ -207,7 +207,7 @@ void PhysicsWorld::Reset() {
   s.touching.clear();
 }
 
-size_t PhysicsWorld::ColliderCount() { return Physics().colliders.size(); }
-size_t PhysicsWorld::TouchingPairCount() { return Physics().touching.size(); }
+size_t PhysicsWorld::ColliderCount() { return PhysicsWorldState().colliders.size(); }
+size_t PhysicsWorld::TouchingPairCount() { return PhysicsWorldState().touching.size(); }
 
 }  // namespace hl

@@ -10,7 +10,9 @@
 // disabled and enabled again starts its contacts afresh. Colliders of an object already queued
 // for destruction (Destroy) touch nothing.
 //
-// Every collider of the object gets a contact, also colliders of the same object tree.
+// Every component of a collider's object hears its contacts, also a disabled one (so that a
+// contact can enable it). Colliders of one object tree touch each other like any others.
+// Shapes within a millimetre of each other count as touching.
 #include <cstddef>
 #include <functional>
 #include <vector>

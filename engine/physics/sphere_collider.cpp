@@ -5,7 +5,7 @@
 
 namespace hl {
 
-Collider::ShapeKey SphereCollider::CurrentShapeKey() const { return {{radius, 0, 0}}; }
+Collider::ShapeKey SphereCollider::CurrentShapeKey() const { return KeyOf(radius); }
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) const {
   return std::make_unique<btSphereShape>(std::max(std::abs(radius) * MaxComponent(scale), kMinExtent));

@@ -67,8 +67,8 @@ TEST_F(ShapesTest, MeshHullCollidesLikeTheBoxItOutlines) {
     for (const Face& f : faces) {
       const Vector3 surface = o->transform().TransformPoint(f.localPoint);
       const Vector3 normal = rotation * f.localNormal;
-      EXPECT_TRUE(ProbeTouches(surface + normal * (0.1f - 0.03f))) << f.localNormal.x << f.localNormal.y << f.localNormal.z;
-      EXPECT_FALSE(ProbeTouches(surface + normal * (0.1f + 0.03f))) << f.localNormal.x << f.localNormal.y << f.localNormal.z;
+      EXPECT_TRUE(ProbeTouches(surface + normal * (0.1f - 0.005f))) << f.localNormal.x << f.localNormal.y << f.localNormal.z;
+      EXPECT_FALSE(ProbeTouches(surface + normal * (0.1f + 0.005f))) << f.localNormal.x << f.localNormal.y << f.localNormal.z;
     }
   }
 }
@@ -166,8 +166,14 @@ TEST_F(ShapesTest, CenterIsInTheObjectsScaledRotatedSpace) {
   GameObject* o = At("shape", {0, 0, 0});
   o->transform().SetRotation(Math::Euler(0, 90, 0));  // local +z is world +x
   o->transform().SetLocalScale({2, 2, 2});
-  o->AddComponent<SphereCollider>()->center = {0, 0, 2};  // world (4, 0, 0), radius 1
+  auto* sphere = o->AddComponent<SphereCollider>();
+  sphere->center = {0, 0, 2};  // world (4, 0, 0), radius 1
   EXPECT_TRUE(ProbeTouches({5.05f, 0, 0}));
+  Vector3 min, max;
+  ASSERT_TRUE(sphere->GetWorldBounds(min, max));
+  EXPECT_NEAR(min.x, 3, 1e-3f);
+  EXPECT_NEAR(max.x, 5, 1e-3f);
+  EXPECT_NEAR(max.z, 1, 1e-3f);
   EXPECT_FALSE(ProbeTouches({0, 0, 4}));
   EXPECT_FALSE(ProbeTouches({0, 0, 0}));
 }
