@@ -12,7 +12,7 @@
 #include "engine/scene/scene.h"
 #include "game/ads/game_ad.h"
 #include "game/ads/register_ads_components.h"
-#include "game/analytics/app_root.h"
+#include "game/ads/app_root.h"
 #include "game/analytics/register_analytics_components.h"
 #include "game/scenes/material_loader.h"
 #include "game/scenes/register_game_components.h"
@@ -61,9 +61,8 @@ void RegisterGameScenes() {
 }
 
 bool StartApp() {
-  CreateAppRoot();
   // Until a launch scene hands over, the game asks for every ad unit itself.
-  if (GameAd::ins) GameAd::ins->LoadAll();
+  CreateAppRoot(/*requestAllUnits=*/true);
   SceneManager::LoadScene(GameSceneName);
   SceneManager::EndOfFrame();
   if (SceneManager::ActiveScene().rootCount() == 0) {

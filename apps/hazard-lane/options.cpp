@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "sdk/admob/test_network.h"
+
 namespace hl {
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, std::string& helpText) {
@@ -36,6 +38,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
     return std::nullopt;
   }
   o.seedGiven = app.count("--seed") > 0;
+  if (!o.ads.empty() && !sdk::admob::ParseTestNetworkSettings(o.ads, error)) return std::nullopt;
   o.reportJsonl = report == "jsonl";
   for (const std::string& s : shots) {
     size_t colon = s.find(':');

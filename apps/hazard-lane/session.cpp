@@ -21,6 +21,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/player_prefs.h"
 #include "engine/tween/tween_manager.h"
+#include "sdk/admob/test_network.h"
 #include "sdk/sdk_runtime.h"
 
 namespace hl {
@@ -76,7 +77,14 @@ bool Session::Start(const char* argv0) {
   AudioSystem::Init(options_.headless);
   Presentation::Init(window_.get());
 
-  sdk::ConfigureClients(options_.ads, options_.seedGiven ? options_.seed : 0, DataFolder::Get(), options_.headless);
+  std::string adsError;
+  auto network = sdk::admob::ParseTestNetworkSettings(options_.ads, adsError);  // checked at parse time
+  if (network) {
+    network->seed = options_.seedGiven ? options_.seed : 0;
+    network->autoCloseFullScreen = options_.headless;
+    sdk::admob::SetTestNetworkSettings(*network);
+  }
+  sdk::SetDataFolder(DataFolder::Get());
 
   RegisterGameScenes();
   if (!StartApp()) return false;

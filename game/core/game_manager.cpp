@@ -2,7 +2,7 @@
 
 #include "engine/base/report.h"
 #include "game/ads/game_ad.h"
-#include "game/ads/mo_pub_ad_unit.h"
+#include "game/ads/mopub_ad_unit.h"
 #include "game/core/audio_manager.h"
 #include "game/core/camera_ctrl.h"
 #include "game/core/effect_manager.h"

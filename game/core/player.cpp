@@ -62,7 +62,7 @@ void Player::PrepareLevel(PathCreator* roadPath, const char* trailShader) {
   Transform* trailT = transform().Find("Trail");
   trail = trailT ? trailT->gameObject().GetComponent<TrailRenderer>() : nullptr;
   if (trailT) trailT->gameObject().SetActive(false);
-  if (trail && trail->material) trail->material->SetShader(Shader::Find(trailShader));
+  if (trail && trail->sharedMaterial) trail->sharedMaterial->SetShader(Shader::Find(trailShader));
   SetSpeed(0);
   SetPath(roadPath);
   UpdateSkin(PlayerData::GetInstance()->CurSkinID());
@@ -92,7 +92,7 @@ void Player::UpdateSkin(int skinId) {
   if (mat && tex) mat->SetTexture("_MainTex", tex);
   if (tex && tex->width() > 256 && tex->height() > 256)
     PlayerData::GetInstance()->SetCurThemeColor(tex->GetPixel(256, 256));
-  if (trail && trail->material) trail->material->SetColor("_Color", PlayerData::GetInstance()->CurThemeColor());
+  if (trail && trail->sharedMaterial) trail->sharedMaterial->SetColor("_Color", PlayerData::GetInstance()->CurThemeColor());
 
   // The skin's model: a template whose mesh replaces the car's.
   if (TemplateRef skinModel = Resources::LoadTemplate("PlayerSkinModels/" + std::to_string(skinId))) {

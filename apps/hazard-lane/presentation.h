@@ -1,0 +1,22 @@
+#pragma once
+// What the player sees and touches around the scenes: the 3D frame, the heads-up texts of the
+// screens, the ad client's test creatives, taps on those creatives, and screenshots.
+#include <string>
+
+namespace hl {
+
+class Window;
+
+class Presentation {
+ public:
+  // With a window, draws through it; without one, only records (headless).
+  static void Init(Window* window);
+  static void Shutdown();
+  // Gives the ad creatives first claim on a press; returns true when a creative took it.
+  static bool RouteTap();
+  static void RenderFrame();
+  static void Present();
+  static bool Capture(const std::string& path);
+};
+
+}  // namespace hl
