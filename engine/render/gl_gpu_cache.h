@@ -1,0 +1,67 @@
+#pragma once
+// GlGpuCache: the GPU copies of CPU resources, made on first use and refreshed when the CPU
+// side's version changes — shader programs by shader, buffers by mesh, textures by texture.
+// Entries hold weak references; those whose resource is gone are freed by Sweep(). Only the
+// GL backend owns one, so GL objects are never copied along with components or materials.
+#include <memory>
+#include <unordered_map>
+
+#include "engine/base/mesh.h"
+#include "engine/render/gl.h"
+#include "engine/render/shader.h"
+#include "engine/render/texture.h"
+
+namespace hl {
+
+struct GlProgram {
+  GLuint id = 0;  // 0 when it failed to build (reported once)
+  GLint model = -1, viewProj = -1, normalMatrix = -1, mainTexST = -1, time = -1, color = -1, mainTex = -1,
+        toLight = -1, lightColor = -1, ambient = -1, cameraPosition = -1;
+};
+
+struct GlMesh {
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+};
+
+class GlGpuCache {
+ public:
+  GlGpuCache() = default;
+  ~GlGpuCache();
+  GlGpuCache(const GlGpuCache&) = delete;
+  GlGpuCache& operator=(const GlGpuCache&) = delete;
+
+  const GlProgram& ProgramFor(const Shader& shader);
+  // Null for an empty mesh.
+  const GlMesh* MeshFor(const MeshPtr& mesh);
+  // Binds the texture (white for none) on the active unit and returns it.
+  GLuint BindTexture(const TexturePtr& texture);
+  // Frees the GPU copies of resources that no longer exist.
+  void Sweep();
+
+ private:
+  struct MeshEntry {
+    std::weak_ptr<hl::Mesh> source;
+    uint64_t version = 0;
+    GlMesh gl;
+  };
+  struct TextureEntry {
+    std::weak_ptr<hl::Texture> source;
+    uint64_t version = 0;
+    TextureWrapMode wrap = TextureWrapMode::Repeat;
+    FilterMode filter = FilterMode::Bilinear;
+    bool mipmaps = false;
+    GLuint id = 0;
+  };
+  static void Free(GlMesh& m);
+  void Upload(MeshEntry& e, const hl::Mesh& mesh);
+  void Upload(TextureEntry& e, const hl::Texture& texture);
+  void ApplySampling(TextureEntry& e, const hl::Texture& texture);
+
+  std::unordered_map<const Shader*, GlProgram> programs_;
+  std::unordered_map<const hl::Mesh*, MeshEntry> meshes_;
+  std::unordered_map<const hl::Texture*, TextureEntry> textures_;
+  bool reportedBadIndices_ = false;
+};
+
+}  // namespace hl

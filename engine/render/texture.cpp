@@ -1,0 +1,115 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include <stb_image.h>
+
+namespace hl {
+namespace {
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  rgba_.resize(static_cast<size_t>(width_) * height_ * 4);
+  uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+  for (size_t i = 0; i < rgba_.size(); i += 4) std::copy(px, px + 4, rgba_.begin() + static_cast<long>(i));
+}
+
+Texture::Texture(int width, int height, std::vector<uint8_t> rgba)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), rgba_(std::move(rgba)) {
+  if (rgba_.size() != static_cast<size_t>(width_) * height_ * 4) rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+}
+
+TexturePtr Texture::DecodePng(const void* data, size_t size, std::string& error) {
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(static_cast<const stbi_uc*>(data), static_cast<int>(size), &w, &h, &channels, 4);
+  if (!pixels) {
+    error = std::string("not a readable image (") + stbi_failure_reason() + ")";
+    return nullptr;
+  }
+  std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(w) * h * 4);
+  stbi_image_free(pixels);
+  return std::make_shared<Texture>(w, h, std::move(rgba));
+}
+
+TexturePtr Texture::LoadPng(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": cannot open the file";
+    return nullptr;
+  }
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string why;
+  TexturePtr t = DecodePng(bytes.data(), bytes.size(), why);
+  if (!t) {
+    error = file.string() + ": " + why;
+    return nullptr;
+  }
+  t->name = file.stem().string();
+  return t;
+}
+
+const TexturePtr& Texture::White() {
+  static const TexturePtr white = [] {
+    auto t = std::make_shared<Texture>(1, 1, Color::White());
+    t->name = "White";
+    t->mipmaps = false;
+    return t;
+  }();
+  return white;
+}
+
+const TexturePtr& Texture::SoftDot() {
+  static const TexturePtr dot = [] {
+    const int n = 32;
+    auto t = std::make_shared<Texture>(n, n, Color::Clear());
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        float d = std::sqrt(dx * dx + dy * dy);
+        float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+        t->SetPixel(x, y, Color(1, 1, 1, a * a * (3 - 2 * a)));
+      }
+    t->name = "SoftDot";
+    t->wrapMode = TextureWrapMode::Clamp;
+    return t;
+  }();
+  return dot;
+}
+
+int Texture::Wrap(int v, int size) const {
+  if (size <= 0) return 0;
+  if (wrapMode == TextureWrapMode::Clamp) return std::clamp(v, 0, size - 1);
+  int m = v % size;
+  return m < 0 ? m + size : m;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+  if (width_ == 0 || height_ == 0) return Color::Clear();
+  size_t i = (static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)) * 4;
+  return {rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f, rgba_[i + 3] / 255.0f};
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+  float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+  int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+  float tx = fx - x0, ty = fy - y0;
+  Color top = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+  Color bottom = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+  return Color::Lerp(top, bottom, ty);
+}
+
+void Texture::SetPixel(int x, int y, const Color& c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+  rgba_[i] = ToByte(c.r);
+  rgba_[i + 1] = ToByte(c.g);
+  rgba_[i + 2] = ToByte(c.b);
+  rgba_[i + 3] = ToByte(c.a);
+}
+
+}  // namespace hl

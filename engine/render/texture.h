@@ -1,0 +1,67 @@
+#pragma once
+// Texture: an RGBA8 picture kept on the CPU (so that pixels can be read back, as the car skin's
+// theme colour is) and uploaded to the GPU lazily by the renderer, again after Apply().
+//
+// Pixel (0, 0) is the top-left pixel, rows run downwards, as in the PNG file; texture
+// coordinate v = 0 is the top row too (the glTF convention the baked models use).
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+
+namespace hl {
+
+enum class TextureWrapMode { Repeat, Clamp };
+enum class FilterMode { Point, Bilinear, Trilinear };
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+class Texture {
+ public:
+  Texture(int width, int height, Color fill = Color::Clear());
+  // Takes `rgba` (width × height × 4 bytes, top row first); a wrong size gives a cleared texture.
+  Texture(int width, int height, std::vector<uint8_t> rgba);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Decodes a PNG file. Null and a message naming the file on failure. Matches the
+  // Resources::Loader signature, so the app can install it for "…png" resources.
+  static TexturePtr LoadPng(const std::filesystem::path& file, std::string& error);
+  static TexturePtr DecodePng(const void* data, size_t size, std::string& error);
+  // A shared 1×1 white texture (what untextured materials sample).
+  static const TexturePtr& White();
+  // A shared soft round dot, the default particle look.
+  static const TexturePtr& SoftDot();
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Colour of a pixel; coordinates outside the texture wrap or clamp by `wrapMode`.
+  Color GetPixel(int x, int y) const;
+  // Colour at texture coordinates (u, v) in 0..1, bilinear, by `wrapMode`.
+  Color GetPixelBilinear(float u, float v) const;
+  // Writes a pixel (ignored outside the texture). Call Apply() to refresh the GPU copy.
+  void SetPixel(int x, int y, const Color& c);
+  void Apply() { ++version_; }
+
+  const std::vector<uint8_t>& rgba() const { return rgba_; }
+  // Bumped by Apply(): the renderer re-uploads when it changes.
+  uint64_t version() const { return version_; }
+
+  std::string name;
+  TextureWrapMode wrapMode = TextureWrapMode::Repeat;
+  FilterMode filterMode = FilterMode::Bilinear;
+  bool mipmaps = true;
+
+ private:
+  int Wrap(int v, int size) const;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<uint8_t> rgba_;
+  uint64_t version_ = 1;
+};
+
+}  // namespace hl

@@ -1,0 +1,129 @@
+#include "engine/render/window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/base/log.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_system.h"
+
+namespace hl {
+namespace {
+Window* current = nullptr;
+
+bool IsDisplayless(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool Fail(std::string* error, std::string message) {
+  if (error) *error = std::move(message);
+  return false;
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string* error) {
+  if (current) {
+    Fail(error, "a window is already open");
+    return nullptr;
+  }
+  // Touch and mouse stay separate event streams; the input module merges them itself.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Fail(error, std::string("no display (SDL video did not start: ") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (IsDisplayless(driver) && !(options.hidden && options.allowDisplayless)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail(error, std::string("no display (SDL chose its \"") + driver + "\" video driver)");
+    return nullptr;
+  }
+
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  else flags |= SDL_WINDOW_SHOWN;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen && !options.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int w = options.width > 0 ? options.width : 540;
+  int h = options.height > 0 ? options.height : 1124;
+
+  std::unique_ptr<Window> win(new Window());
+  win->hidden_ = options.hidden;
+  win->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!win->window_) {
+    Fail(error, std::string("cannot open a window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  win->context_ = SDL_GL_CreateContext(win->window_);
+  if (!win->context_) {
+    Fail(error, std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError());
+    SDL_DestroyWindow(win->window_);
+    win->window_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(win->window_, win->context_);
+  // A hidden window is never presented, so it must not wait for a vertical blank.
+  int interval = options.vsync && !options.hidden ? 1 : 0;
+  if (SDL_GL_SetSwapInterval(interval) != 0 && interval != 0)
+    Log::Info(std::string("Window: vsync unavailable (") + SDL_GetError() + ")");
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  win->rendererName_ = std::string(renderer ? renderer : "?") + " / " + (version ? version : "?");
+  current = win.get();
+  return win;
+}
+
+Window::~Window() {
+  // GL objects go first, while the context is still there.
+  if (context_) {
+    SDL_GL_MakeCurrent(window_, context_);
+    RenderSystem::WindowClosing(*this);
+    SDL_GL_DeleteContext(context_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  if (current == this) current = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window* Window::Current() { return current; }
+
+int Window::drawableWidth() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return w;
+}
+
+int Window::drawableHeight() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return h;
+}
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void Window::SetFullscreen(bool fullscreen) {
+  SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::Present() {
+  if (!hidden_) SDL_GL_SwapWindow(window_);
+}
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
+}  // namespace hl

@@ -1,0 +1,61 @@
+#pragma once
+// Window: the one SDL window with its OpenGL ES 3.0 context. Portrait by default (half of a
+// 1080×2248 phone screen). A hidden window renders off-screen for tests and screenshots.
+//
+// Create() fails cleanly (null plus a one-line reason) when there is no display, when SDL's
+// video cannot start, or when no ES 3.0 context can be made; it never exits the process.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace hl {
+
+struct WindowOptions {
+  std::string title = "Hazard Lane";
+  int width = 540;
+  int height = 1124;
+  bool resizable = true;
+  bool fullscreen = false;
+  // Never shown: for off-screen rendering (tests, --screenshot in runs without a visible window).
+  bool hidden = false;
+  bool vsync = true;
+  // Accept SDL's display-less drivers ("offscreen"): only meaningful with `hidden`. Off by
+  // default so that "no display" is reported as such.
+  bool allowDisplayless = false;
+};
+
+class Window {
+ public:
+  static std::unique_ptr<Window> Create(const WindowOptions& options, std::string* error = nullptr);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The live window, if any (there is at most one).
+  static Window* Current();
+
+  // Size of the GL drawable in pixels (what the renderer and the overlay use).
+  int drawableWidth() const;
+  int drawableHeight() const;
+  bool hidden() const { return hidden_; }
+  void SetTitle(const std::string& title);
+  void SetFullscreen(bool fullscreen);
+  // Shows the finished frame (a swap; a no-op for hidden windows, which are read back instead).
+  void Present();
+  // Makes this window's context current on the calling (main) thread.
+  void MakeCurrent();
+
+  SDL_Window* sdlWindow() const { return window_; }
+  // "llvmpipe (...)" and the like, for logs.
+  const std::string& rendererName() const { return rendererName_; }
+
+ private:
+  Window() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool hidden_ = false;
+  std::string rendererName_;
+};
+
+}  // namespace hl
