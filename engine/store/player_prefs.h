@@ -16,8 +16,10 @@ namespace hl {
 
 class PlayerPrefs {
  public:
-  // Commits reach the OS at once (WAL, synchronous=NORMAL): a write that returned survives the
-  // process being killed at any moment, which is what the game needs; see PrefsSync.
+  // WAL with synchronous=NORMAL: each commit is in the OS's hands before the write returns, so it
+  // survives the process being killed at any moment (only a power cut can drop the last few
+  // commits, and never corrupts the file). FULL adds an fsync per write: ~85 us against ~16 us
+  // on a desktop disk and milliseconds on phone flash, on the main thread; see BM_PrefsSetInt.
   static constexpr PrefsSync kDefaultSync = PrefsSync::Normal;
 
   // Opens (creating) the store file; replaces whatever store was in use. Returns false only when

@@ -56,6 +56,8 @@ const Damage kDamages[] = {
      [](const std::filesystem::path& f) { RunSql(f, "CREATE TABLE prefs (name TEXT, amount REAL); INSERT INTO prefs VALUES ('a', 1.5);"); }},
 };
 
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
 class CorruptStore : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(CorruptStore, IsMovedAsideWithOneMessageAndAFreshStoreWorks) {
