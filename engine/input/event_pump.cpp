@@ -1,5 +1,4 @@
-#include "engine/input/event_pump.h"
-
+// Input::PumpEvents: the SDL event loop of one frame.
 #include <SDL2/SDL.h>
 
 #include "engine/input/input.h"
@@ -19,59 +18,71 @@ Focus& F() {
   return f;
 }
 
-void Update(std::vector<AppEvent>& out) {
+void Refresh(PumpResult& out) {
   Focus& f = F();
   bool paused = !f.focused || f.minimized || f.backgrounded;
   if (paused == f.paused) return;
   f.paused = paused;
-  out.push_back({paused ? AppEventType::Pause : AppEventType::Resume});
+  out.events.push_back({paused ? AppEventType::Pause : AppEventType::Resume});
 }
 
 }  // namespace
 
-std::vector<AppEvent> PumpEvents() {
-  std::vector<AppEvent> out;
-  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return out;
+PumpResult Input::PumpEvents(const std::function<void(const SDL_Event&)>& otherEvents) {
+  PumpResult out;
   Focus& f = F();
+  out.paused = f.paused;
+  if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return out;
+  bool pausedBefore = f.paused;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (Input::HandleEvent(e)) continue;
+    if (HandleEvent(e)) continue;
+    if (otherEvents) otherEvents(e);
     switch (e.type) {
       case SDL_QUIT:
       case SDL_APP_TERMINATING:
-        out.push_back({AppEventType::Quit});
+        out.quit = true;
+        out.events.push_back({AppEventType::Quit});
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         f.backgrounded = true;
-        Update(out);
+        ReleaseAll();
+        Refresh(out);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         f.backgrounded = false;
-        Update(out);
+        Refresh(out);
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_FOCUS_LOST:
             f.focused = false;
-            Input::ReleaseAll();
-            Update(out);
+            ReleaseAll();  // the matching releases will go to another window
+            Refresh(out);
             break;
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             f.focused = true;
-            Update(out);
+            Refresh(out);
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
             f.minimized = true;
-            Input::ReleaseAll();
-            Update(out);
+            ReleaseAll();
+            Refresh(out);
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
             f.minimized = false;
-            Update(out);
+            Refresh(out);
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            out.push_back({AppEventType::Resized, e.window.data1, e.window.data2});
+            out.resized = true;
+            out.width = e.window.data1;
+            out.height = e.window.data2;
+            out.events.push_back({AppEventType::Resized, e.window.data1, e.window.data2});
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            out.quit = true;
+            out.events.push_back({AppEventType::Quit});
             break;
           default:
             break;
@@ -81,6 +92,8 @@ std::vector<AppEvent> PumpEvents() {
         break;
     }
   }
+  out.paused = f.paused;
+  out.pauseChanged = f.paused != pausedBefore;
   return out;
 }
 

@@ -12,6 +12,8 @@
 // Scripted input (headless runs, the bot, tests) goes through the same state and gives the same
 // edges as real events.
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/input/key_code.h"
@@ -19,6 +21,25 @@
 union SDL_Event;
 
 namespace hl {
+
+enum class AppEventType { Quit, Pause, Resume, Resized };
+
+struct AppEvent {
+  AppEventType type;
+  int width = 0;  // Resized: the window's new size in pixels
+  int height = 0;
+};
+
+// What one pump of the event queue asks of the app.
+struct PumpResult {
+  bool quit = false;
+  bool pauseChanged = false;  // the paused state below differs from before this pump
+  bool paused = false;        // losing focus or being minimised or sent to the background pauses
+  bool resized = false;       // width × height: the window's latest size
+  int width = 0;
+  int height = 0;
+  std::vector<AppEvent> events;  // the same, in the order it happened
+};
 
 class Input {
  public:
@@ -43,7 +64,13 @@ class Input {
   // A one-frame key tap: down (and held) this frame, up at the next BeginFrame().
   static void ScriptKeyDown(KeyCode key);
 
-  // Feeds one SDL event (the event pump does this). Returns whether it was an input event.
+  // The SDL event pump: drains the queue once per frame (after BeginFrame), feeds input events
+  // to Input and hands every other event to `otherEvents` (e.g. the app's lifecycle tracker).
+  // Each pause / resume change is reported once. Without SDL video running (headless) there is
+  // nothing to pump.
+  static PumpResult PumpEvents(const std::function<void(const SDL_Event&)>& otherEvents = {});
+
+  // Feeds one SDL event (the pump does this). Returns whether it was an input event.
   static bool HandleEvent(const SDL_Event& event);
 
   // Lets go of every button, key and finger, with up edges (the window lost focus, so the

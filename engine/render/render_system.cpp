@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
@@ -39,7 +40,8 @@ void RemoveOrdered(std::vector<T*>& list, T* item) {
 
 PassLighting Lighting() {
   PassLighting l;
-  l.time = Time::time();
+  // Shader time wraps once an hour so that float precision never makes the waves stutter.
+  l.time = static_cast<float>(std::fmod(Time::timeAsDouble(), 3600.0));
   if (Light* light = Light::main()) {
     l.toLight = -light->transform().forward();
     l.lightColor = Color(light->color.r * light->intensity, light->color.g * light->intensity,

@@ -82,8 +82,9 @@ out vec4 fragColor;
 void main() { fragColor = texture(uMainTex, vUv); }
 )";
 
+// highp: world positions and time are large numbers.
 const char* const kWaterFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec3 vWorld;
 in vec3 vNormal;
 uniform vec4 uColor;

@@ -1,4 +1,4 @@
-#include "engine/render/screen_capture.h"
+#include "engine/render/screenshot.h"
 
 #include <vector>
 
