@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/log.h"
 #include "engine/path/path_creator.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/scene/scene.h"
@@ -155,10 +156,15 @@ TEST(RoadMeshCreator, TheMeshGoesToTheRoadMeshChildOrTheObjectsOwnFilter) {
   ASSERT_NE(childFilter->sharedMesh, nullptr);
   EXPECT_NEAR(childFilter->sharedMesh->BoundsMax().z, 10.0f, 1e-3f);
 
-  // No path at all: nothing is built, nothing breaks.
+  // No path at all: one warning naming the object, nothing built.
+  std::vector<std::string> warnings;
+  Log::SetSink([&](LogLevel, std::string_view text) { warnings.emplace_back(text); });
   GameObject* lonely = GameObject::Create("Lonely");
   lonely->AddComponent<RoadMeshCreator>()->TriggerUpdate();
+  Log::SetSink(nullptr);
   EXPECT_EQ(lonely->childCount(), 0u);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("\"Lonely\""), std::string::npos) << warnings[0];
 }
 
 TEST(RoadMeshCreator, ARebuildMakesANewMeshAndLeavesASharedOldOneAlone) {
