@@ -1,0 +1,32 @@
+#include "sdk/sdk_runtime.h"
+
+#include "engine/base/clock.h"
+#include "sdk/admob/ad_overlay.h"
+#include "sdk/admob/mobile_ads.h"
+#include "sdk/admob/network.h"
+#include "sdk/analytics_log.h"
+#include "sdk/facebook/app_events.h"
+#include "sdk/umeng/umeng_analytics.h"
+
+namespace hl::sdk {
+
+void TickClients() {
+  const double dt = Time::unscaledDeltaTime();
+  facebook::FB::Tick();
+  admob::AdOverlay::Main().Tick(dt);
+  admob::internal::Network::Get().Tick(dt);
+}
+
+void SetDataFolder(const std::filesystem::path& folder) { AnalyticsLog::SetDataFolder(folder); }
+
+void ResetClients() {
+  admob::internal::Network::Get().Reset();
+  admob::AdOverlay::Main().Reset();
+  admob::MobileAds::Reset();
+  facebook::FB::Reset();
+  umeng::GA::Reset();
+  AnalyticsLog::SetDataFolder({});
+  AnalyticsLog::ClearMemory();
+}
+
+}  // namespace hl::sdk

@@ -1,0 +1,21 @@
+#pragma once
+// The in-place clients' runtime: the one call the app loop makes each frame, the data folder
+// of the analytics clients, and a full reset for tests.
+#include <filesystem>
+
+namespace hl::sdk {
+
+// Runs the clients for one frame: the Facebook initialisation, the ad overlay's countdowns
+// and auto-closes, and every ad callback that has come due (in that order). Call once per
+// frame, after the frame updates, on the main thread; the clients' time is the unscaled frame
+// time (hl::Time::unscaledDeltaTime).
+void TickClients();
+
+// Where the analytics clients write "analytics.jsonl" (see AnalyticsLog).
+void SetDataFolder(const std::filesystem::path& folder);
+
+// Back to a fresh start: no pending callbacks, nothing on screen, clients uninitialised,
+// default settings, the in-memory analytics log cleared and no data folder.
+void ResetClients();
+
+}  // namespace hl::sdk
