@@ -28,9 +28,10 @@ struct State {
   int overlayBatches = 0;
 };
 
+// Never destroyed: a window closed during static destruction still finds the state it tells.
 State& S() {
-  static State s;
-  return s;
+  static State* s = new State;
+  return *s;
 }
 
 template <class T>

@@ -2,6 +2,8 @@
 // harness runs these under Xvfb); without DISPLAY they are skipped.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -262,4 +264,46 @@ TEST_F(GlRenderTest, ScreenshotWritesAPngOfTheFrame) {
   // An unwritable place fails and says so instead of pretending.
   EXPECT_FALSE(CaptureScreenshot("/nonexistent-folder/shot.png", error));
   EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos);
+}
+
+// A shown window: frames reach the window and stay readable for screenshots; a resized window
+// renders at its new size.
+TEST(GlWindowTest, ShownWindowRendersPresentsResizesAndCaptures) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: needs a display (run under xvfb-run)";
+  test::FrameDriver frames;
+  WindowOptions o;
+  o.width = 90;
+  o.height = 160;
+  std::string error;
+  auto window = Window::Create(o, &error);
+  ASSERT_NE(window, nullptr) << error;
+  EXPECT_EQ(Window::Current(), window.get());
+  EXPECT_EQ(Window::Create(o, &error), nullptr);  // one window at a time, refused cleanly
+  EXPECT_FALSE(error.empty());
+  ASSERT_TRUE(RenderSystem::UseWindow(*window, &error)) << error;
+
+  test::MakeCamera({0, 0, -5}, {0, 0, 0}, kBackground);
+  test::MakeMeshObject("Cube", PrimitiveMeshes::Cube(), test::Unlit(Color(1, 0, 0, 1)));
+  RenderSystem::Render();
+  window->Present();
+  auto file = std::filesystem::temp_directory_path() / "hl_render_window_shot.png";
+  ASSERT_TRUE(CaptureScreenshot(file));  // after the swap: still the finished frame
+  std::string why;
+  TexturePtr shot = Texture::LoadPng(file, why);
+  ASSERT_NE(shot, nullptr) << why;
+  EXPECT_EQ(shot->width(), window->drawableWidth());
+  EXPECT_TRUE(Near(shot->GetPixel(shot->width() / 2, shot->height() / 2), Color(1, 0, 0, 1)));
+  EXPECT_TRUE(Near(shot->GetPixel(1, 1), kBackground));
+
+  SDL_SetWindowSize(window->sdlWindow(), 100, 180);
+  RenderSystem::Render();
+  Pixels p;
+  ASSERT_TRUE(RenderSystem::backend().ReadFrame(p.width, p.height, p.rgba, why)) << why;
+  EXPECT_EQ(p.width, window->drawableWidth());
+  EXPECT_EQ(p.height, window->drawableHeight());
+  EXPECT_TRUE(Near(p.Centre(), Color(1, 0, 0, 1)));
+
+  window.reset();
+  EXPECT_FALSE(RenderSystem::hasGpu());  // closing the window falls back to the null backend
+  EXPECT_EQ(Window::Current(), nullptr);
 }
