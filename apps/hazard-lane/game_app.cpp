@@ -23,7 +23,8 @@ int DumpPrefs(const Options& options) {
     else
       all[e.key] = e.stringValue;
   }
-  std::printf("%s\n", all.dump().c_str());
+  // Stored strings may hold any bytes; replace what is not UTF-8 rather than fail.
+  std::printf("%s\n", all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   PlayerPrefs::Close();
   return 0;
 }

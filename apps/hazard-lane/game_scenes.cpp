@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/render/material.h"
+#include "engine/render/material_data.h"
 #include "engine/render/texture.h"
 #include "engine/resources/data_loader.h"
 #include "engine/resources/register_engine_components.h"
@@ -14,7 +15,6 @@
 #include "game/ads/register_ads_components.h"
 #include "game/ads/app_root.h"
 #include "game/analytics/register_analytics_components.h"
-#include "game/scenes/material_loader.h"
 #include "game/scenes/register_game_components.h"
 
 namespace hl {
@@ -42,9 +42,23 @@ void InstallResourceLoaders() {
   Resources::InstallLoader<const AudioClip>({".wav"}, [](const std::filesystem::path& file, std::string& error) {
     return std::shared_ptr<const AudioClip>(AudioClip::Load(file, error));
   });
-  Resources::InstallLoader<Material>({".json"}, [](const std::filesystem::path& file, std::string& error) {
-    return LoadMaterialFile(file, error);
+  // Material files are the same descriptions the data files write inline; one file, one shared material.
+  Resources::InstallLoader<Material>({".json"}, [](const std::filesystem::path& file, std::string& error) -> MaterialPtr {
+    std::ifstream in(file);
+    auto data = nlohmann::json::parse(in, nullptr, false);
+    if (data.is_discarded()) {
+      error = file.string() + ": expected a material description in JSON";
+      return nullptr;
+    }
+    std::vector<MaterialProblem> problems;
+    MaterialPtr m = MaterialFromJson(data, problems);
+    for (const MaterialProblem& p : problems) Log::Error(file.string() + ": " + p.field + ": expected " + p.expected);
+    if (!m) error = file.string() + ": not a usable material";
+    if (m) m->name = file.stem().string();
+    return m;
   });
+  SetTextureLoader([](const std::string& path) { return Resources::Load<Texture>(path); });
+  SetMaterialLoader([](const std::string& path) { return Resources::Load<Material>(path); });
 }
 
 void RegisterGameScenes() {

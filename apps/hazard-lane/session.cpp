@@ -98,11 +98,13 @@ void Session::WireLoop() {
     Input::BeginFrame();
     PumpResult events = Input::PumpEvents();
     if (events.quit) quit_ = true;
+    if (events.pauseChanged) SceneManager::BroadcastApplicationPause(events.paused);
     if (bot_) bot_->Drive();
+    Presentation::RouteTap();
   });
   loop_.Add(FramePhase::Updates, [] { sdk::TickClients(); });
   loop_.Add(FramePhase::Contacts, [] { PhysicsWorld::Step(); });
-  loop_.Add(FramePhase::Tweens, [] { TweenManager::Main().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  loop_.Add(FramePhase::Tweens, [] { TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
   loop_.Add(FramePhase::Render, [this] {
     Presentation::RenderFrame();
     TakeScreenshots();

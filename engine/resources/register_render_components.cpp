@@ -1,5 +1,6 @@
 // Data-file fields of the render components. Materials are inline objects or material paths
-// (engine/render/material_data.h); particle modules are nested objects named as in C++:
+// (engine/render/material_data.h), textures and material paths by default through
+// Resources::Load<Texture> / Load<Material>; particle modules are nested objects named as in C++:
 //
 //   { "type": "ParticleSystem", "material": { "shader": "Particles/Additive" },
 //     "main": { "duration": 1, "looping": false, "startLifetime": [0.5, 1], "startSpeed": 4,
@@ -215,6 +216,10 @@ void ReadParticles(ParticleSystem& ps, FieldReader& r) {
 }  // namespace
 
 void RegisterRenderComponents() {
+  // Unless the app installed its own, data files find textures and materials through the
+  // resource cache (whose loaders for those kinds the app installs).
+  if (!HasTextureLoader()) SetTextureLoader([](const std::string& path) { return Resources::Load<Texture>(path); });
+  if (!HasMaterialLoader()) SetMaterialLoader([](const std::string& path) { return Resources::Load<Material>(path); });
   ComponentRegistry::Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& c, FieldReader& r) { ReadRenderer(c, r); });
 
   ComponentRegistry::Register<Camera>("Camera", [](Camera& c, FieldReader& r) {

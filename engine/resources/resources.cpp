@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/resources/data_loader.h"
 #include "engine/resources/gltf_mesh_loader.h"
+#include "engine/render/mesh_filter.h"
 
 namespace hl {
 namespace fs = std::filesystem;
@@ -33,8 +34,15 @@ void Resources::UseDefaultRoots(const fs::path& executable) {
   std::vector<fs::path> roots;
   if (const char* a = std::getenv("HL_ASSETS_DIR")) roots.emplace_back(a);
   if (const char* b = std::getenv("HL_BAKED_DIR")) roots.emplace_back(b);
+#if defined(HL_DEFAULT_ASSETS_DIR) && defined(HL_DEFAULT_BAKED_DIR)
+  // The folders this build was made from, while they still exist.
+  if (roots.empty() && fs::is_directory(HL_DEFAULT_ASSETS_DIR)) {
+    roots.emplace_back(HL_DEFAULT_ASSETS_DIR);
+    if (fs::is_directory(HL_DEFAULT_BAKED_DIR)) roots.emplace_back(HL_DEFAULT_BAKED_DIR);
+  }
+#endif
   if (roots.empty()) {
-    // build/<preset>/bin/hazard-lane: baked assets in build/<preset>/assets, sources at the top.
+    // An installed layout: build/<preset>/bin/hazard-lane with assets beside or above it.
     fs::path bin = fs::weakly_canonical(executable).parent_path();
     fs::path buildDir = bin.parent_path();
     for (fs::path candidate : {buildDir.parent_path().parent_path() / "assets", bin / "assets", fs::path("assets")})
@@ -129,8 +137,18 @@ TemplateRef Resources::LoadTemplate(std::string_view resourcePath) {
     return nullptr;
   }
   std::string error;
-  auto data = LoadJson(key, &error);
   std::unique_ptr<GameObject> built;
+  if (!Find(key, {".json"}) && Find(key, {".gltf", ".glb"})) {
+    // A bare model serves as a template of one object showing its mesh.
+    if (MeshPtr mesh = LoadMesh(key)) {
+      built = GameObject::CreateTemplate(key.substr(key.find_last_of('/') + 1));
+      built->AddComponent<MeshFilter>()->sharedMesh = mesh;
+    }
+    GameObject* raw = built.get();
+    c.templates[key] = std::move(built);
+    return raw;
+  }
+  auto data = LoadJson(key, &error);
   if (data) {
     c.loadingTemplates.insert(key);
     auto file = Find(key, {".json"});

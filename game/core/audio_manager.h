@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 
 namespace hl {

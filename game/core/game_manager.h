@@ -2,6 +2,9 @@
 // GameManager: drives one run through a level — begin, start, finish line, finish, fail,
 // restart, revive — and tells the screens when to show. Owns only its three flags.
 #include "engine/scene/component.h"
+#include "game/core/camera_ctrl.h"
+#include "game/core/level_manager.h"
+#include "game/core/player_manager.h"
 
 namespace hl {
 

@@ -1,7 +1,502 @@
+// The autoplay bot's sense of the road ahead.
+//
+// Every object tagged "Obstacle" in the current hazard layout is a track. Each frame the radar
+// records, per track, the stretch of road on which the car's body (a little enlarged) would
+// touch the hazard as it stands now. Hazards move in cycles whose length the motion components
+// give (a hammer's rate, a spinner's turn, a shuttle's round trip...), so the radar predicts a
+// hazard at a future moment by replaying what it recorded whole cycles earlier; where it has
+// not yet watched a full, settled cycle it assumes the worst.
+//
+// The decision compares three plans over the next moments: keep holding; hold this frame and
+// then brake; brake now. Holding is safe when either of the first two meets no hazard on the
+// way and does not end parked where a hazard sweeps. When every plan meets one, the plan that
+// meets it latest wins (usually: drive on out of a hazard's reach).
 #include "game/core/hazard_radar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "engine/base/math.h"
+#include "engine/path/path_creator.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/scene/game_object.h"
+#include "game/core/follwer_waiter.h"
+#include "game/core/game_manager.h"
+#include "game/core/jump_scale.h"
+#include "game/core/level_manager.h"
+#include "game/core/obstacle_bobs.h"
+#include "game/core/obstacle_hammer.h"
+#include "game/core/obstacle_right_angle.h"
+#include "game/core/path_follower.h"
+#include "game/core/player.h"
+#include "game/core/player_manager.h"
+#include "game/core/self_rotate.h"
 
 namespace hl {
 
-bool HazardRadar::SafeToDrive() { return true; }
+namespace {
+
+// How far apart the car placements along the road are that a hazard is tested against.
+constexpr float FrameStep = 0.1f;
+// The car's body is enlarged by these before testing (sideways, up and down, along the road).
+constexpr float LateralMargin = 0.12f;
+constexpr float VerticalMargin = 0.08f;
+constexpr float AlongMargin = 0.22f;
+// Replayed moments look this far either side (frame-timing jitter of the repeating motions).
+constexpr float TimeSlack = 0.06f;
+// How far ahead in time the plans look.
+constexpr float Horizon = 1.6f;
+// The body of the template car, used when the car has no box tagged "Player".
+constexpr Vector3 DefaultBodyCentre{0, 0.25f, 0};
+constexpr Vector3 DefaultBodyHalf{0.275f, 0.225f, 0.55f};
+
+struct Box {
+  Vector3 c;
+  Vector3 ax[3];
+  Vector3 h;
+};
+
+bool Overlap(const Box& a, const Box& b) {
+  // Separating axes of two oriented boxes (the 3 + 3 face normals and their 9 cross products).
+  float r[3][3], absR[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = glm::dot(a.ax[i], b.ax[j]);
+      absR[i][j] = std::abs(r[i][j]) + 1e-5f;
+    }
+  const Vector3 d = b.c - a.c;
+  const float t[3] = {glm::dot(d, a.ax[0]), glm::dot(d, a.ax[1]), glm::dot(d, a.ax[2])};
+  for (int i = 0; i < 3; ++i) {
+    float rb = b.h[0] * absR[i][0] + b.h[1] * absR[i][1] + b.h[2] * absR[i][2];
+    if (std::abs(t[i]) > a.h[i] + rb) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    float ra = a.h[0] * absR[0][j] + a.h[1] * absR[1][j] + a.h[2] * absR[2][j];
+    float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    if (std::abs(tj) > ra + b.h[j]) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      float ra = a.h[i1] * absR[i2][j] + a.h[i2] * absR[i1][j];
+      float rb = b.h[j1] * absR[i][j2] + b.h[j2] * absR[i][j1];
+      float tt = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+      if (std::abs(tt) > ra + rb) return false;
+    }
+  }
+  return true;
+}
+
+bool Overlap(const Box& a, const Vector3& centre, float radius) {
+  const Vector3 d = centre - a.c;
+  float dist2 = 0;
+  for (int i = 0; i < 3; ++i) {
+    float p = glm::dot(d, a.ax[i]);
+    float excess = std::abs(p) - a.h[i];
+    if (excess > 0) dist2 += excess * excess;
+  }
+  return dist2 <= radius * radius;
+}
+
+// A hazard part as it stands now.
+struct Shape {
+  bool isSphere = false;
+  Box box;         // when not a sphere
+  Vector3 centre;  // of the box or sphere
+  float radius = 0;  // the sphere's, or the box's bounding sphere
+};
+
+bool ShapeOf(Collider& c, Shape& out) {
+  Transform& t = c.transform();
+  const Vector3 scale = glm::abs(t.lossyScale());
+  const Quaternion q = t.rotation();
+  auto asBox = [&](const Vector3& half) {
+    out.isSphere = false;
+    out.box.c = t.TransformPoint(c.center);
+    out.box.ax[0] = q * Vec3::right;
+    out.box.ax[1] = q * Vec3::up;
+    out.box.ax[2] = q * Vec3::forward;
+    out.box.h = half;
+    out.centre = out.box.c;
+    out.radius = glm::length(half);
+  };
+  if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
+    asBox(glm::abs(box->size) * 0.5f * scale);
+    return true;
+  }
+  if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) {
+    out.isSphere = true;
+    out.centre = t.TransformPoint(c.center);
+    out.radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
+    return true;
+  }
+  if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) {
+    // Its bounding box: a little generous at the rounded ends.
+    const int axis = capsule->direction >= 0 && capsule->direction <= 2 ? capsule->direction : 1;
+    float radial = 0;
+    for (int i = 0; i < 3; ++i)
+      if (i != axis) radial = std::max(radial, scale[i]);
+    Vector3 half(capsule->radius * radial);
+    half[axis] = std::max(capsule->height * 0.5f * scale[axis], half[axis]);
+    asBox(half);
+    return true;
+  }
+  // Anything else: its world bounds as of the last physics step.
+  Vector3 mn, mx;
+  if (!c.GetWorldBounds(mn, mx)) return false;
+  out.isSphere = false;
+  out.box.c = (mn + mx) * 0.5f;
+  out.box.ax[0] = Vec3::right;
+  out.box.ax[1] = Vec3::up;
+  out.box.ax[2] = Vec3::forward;
+  out.box.h = (mx - mn) * 0.5f;
+  out.centre = out.box.c;
+  out.radius = glm::length(out.box.h);
+  return true;
+}
+
+// What the car's body looks like placed at one distance along the road.
+struct CarFrame {
+  Box body;
+};
+
+struct Sample {
+  double time;
+  float a, b;  // car distances at which the hazard touches the car; a > b when it touches nowhere
+};
+
+constexpr float Nowhere = std::numeric_limits<float>::max();
+
+struct Track {
+  Ref<Collider> collider;
+  float home = 0;        // distance along the road nearest the hazard when first seen
+  Vector3 homePoint{0};  // road point and direction there
+  Vector3 homeDir{0, 0, 1};
+  float period = 0;      // length of the motion's cycle; 0 still; < 0 not predictable
+  double reliableFrom = 0;
+  std::vector<Sample> ring;  // the last samples, oldest overwritten
+  size_t next = 0, count = 0;
+  float everA = Nowhere, everB = -Nowhere;  // union of every touching stretch seen
+  float reachA = Nowhere, reachB = -Nowhere;  // union of every stretch it came near
+
+  const Sample& Latest() const { return ring[(next + ring.size() - 1) % ring.size()]; }
+  const Sample& Back(size_t i) const { return ring[(next + ring.size() - 1 - i) % ring.size()]; }
+  void Add(const Sample& s) {
+    ring[next] = s;
+    next = (next + 1) % ring.size();
+    count = std::min(count + 1, ring.size());
+  }
+};
+
+// A common cycle of several periods (a spinner riding a shuttle, say): the smallest multiple
+// of the longest that the others divide, or -1 when none is short enough to be useful.
+float CommonPeriod(const std::vector<float>& periods) {
+  if (periods.empty()) return 0;
+  float longest = *std::max_element(periods.begin(), periods.end());
+  for (int m = 1; m <= 6; ++m) {
+    float candidate = longest * static_cast<float>(m);
+    bool fits = true;
+    for (float p : periods) {
+      float ratio = candidate / p;
+      if (std::abs(ratio - std::round(ratio)) > 0.02f) fits = false;
+    }
+    if (fits) return candidate;
+  }
+  return -1;
+}
+
+// The cycle of the motions that move `obj` (its own and its ancestors'), and how long after
+// they start it takes them to settle into that cycle.
+void MotionOf(GameObject& obj, float& period, float& settle) {
+  std::vector<float> periods;
+  settle = 0;
+  GameObject* below = nullptr;
+  for (GameObject* o = &obj; o; below = o, o = o->parent()) {
+    if (auto* spin = o->GetComponent<SelfRotate>(); spin && spin->anglePerSec != 0)
+      periods.push_back(360.0f / std::abs(spin->anglePerSec));
+    if (auto* turn = o->GetComponent<Obstacle_RightAngle>()) periods.push_back(4 * turn->duration);
+    if (auto* hammer = o->GetComponent<Obstacle_Hammer>()) {
+      periods.push_back(hammer->duration);
+      settle = std::max(settle, hammer->delay);
+    }
+    if (auto* shuttle = o->GetComponent<FollwerWaiter>()) periods.push_back(shuttle->CycleTime());
+    if (auto* hop = o->GetComponent<JumpScale>()) {
+      periods.push_back(hop->InvokeTime);
+      settle = std::max(settle, hop->InvokeTime - hop->tweenTime);
+    }
+    if (auto* row = o->GetComponent<Obstacle_Bobs>(); row && below && !row->bobs.empty()) {
+      // The pendulums are the row's last children, in the order of `bobs`.
+      size_t index = 0;
+      while (index < o->childCount() && o->child(index) != below) ++index;
+      const size_t first = o->childCount() >= row->bobs.size() ? o->childCount() - row->bobs.size() : 0;
+      if (index >= first && index < o->childCount()) {
+        const Obstacle_Bob& b = row->bobs[index - first];
+        periods.push_back(2 * b.duration);
+        settle = std::max(settle, b.delay + 0.5f * b.duration);
+      }
+    }
+  }
+  period = CommonPeriod(periods);
+}
+
+class Radar {
+ public:
+  bool Decide();
+
+ private:
+  bool Refresh(GameManager& gm);
+  void BuildFrames(PathCreator& path);
+  void BuildTracks(GameObject& layout, PathCreator& path);
+  void SampleAll(double now);
+  Sample Measure(Track& track, const Shape& shape) const;
+  bool Touches(const Track& track, double t, float d) const;
+  bool ParkedInReach(float d, double now) const;
+  // First frame (1-based) at which a plan meets a hazard; 0 when it meets none.
+  int FirstConflict(int holdFrames, double now, float d0, float v0, float vmax, float dt) const;
+  void BodyOfCar(Player& car);
+
+  uint64_t layoutId_ = 0, pathId_ = 0;
+  int64_t decidedFrame_ = -1;
+  bool lastAnswer_ = true;
+  float roadLength_ = 0;
+  std::vector<CarFrame> frames_;
+  std::vector<Track> tracks_;
+  std::vector<size_t> near_;
+  double firstSample_ = 0;
+  Vector3 bodyCentre_ = DefaultBodyCentre, bodyHalf_ = DefaultBodyHalf;
+  float frameDt_ = 1.0f / 60.0f;
+};
+
+void Radar::BodyOfCar(Player& car) {
+  bodyCentre_ = DefaultBodyCentre;
+  bodyHalf_ = DefaultBodyHalf;
+  std::vector<BoxCollider*> boxes;
+  car.gameObject().GetComponentsInChildren(boxes, true);
+  for (BoxCollider* box : boxes) {
+    if (!box->gameObject().CompareTag("Player")) continue;
+    Transform& root = car.transform();
+    Transform& t = box->transform();
+    bodyCentre_ = root.InverseTransformPoint(t.TransformPoint(box->center));
+    bodyHalf_ = glm::abs(box->size) * 0.5f * glm::abs(t.lossyScale()) / glm::abs(root.lossyScale());
+    return;
+  }
+}
+
+void Radar::BuildFrames(PathCreator& path) {
+  roadLength_ = path.length();
+  const int n = static_cast<int>(std::ceil(roadLength_ / FrameStep)) + 1;
+  frames_.assign(static_cast<size_t>(std::max(n, 1)), {});
+  const Vector3 half = bodyHalf_ + Vector3(LateralMargin, VerticalMargin, AlongMargin);
+  for (int i = 0; i < n; ++i) {
+    const float d = std::min(i * FrameStep, roadLength_);
+    const Vector3 p = path.GetPointAtDistance(d, EndOfPathInstruction::Stop);
+    const Quaternion q = path.GetRotationAtDistance(d, EndOfPathInstruction::Stop);
+    Box& b = frames_[static_cast<size_t>(i)].body;
+    b.ax[0] = q * Vec3::right;
+    b.ax[1] = q * Vec3::up;
+    b.ax[2] = q * Vec3::forward;
+    b.c = p + q * bodyCentre_;
+    b.h = half;
+  }
+}
+
+void Radar::BuildTracks(GameObject& layout, PathCreator& path) {
+  tracks_.clear();
+  std::vector<Collider*> colliders;
+  layout.GetComponentsInChildren(colliders, false);
+  for (Collider* c : colliders) {
+    if (c->isTrigger || !c->gameObject().CompareTag("Obstacle")) continue;
+    Shape shape;
+    if (!ShapeOf(*c, shape)) continue;
+    Track track;
+    track.collider = c;
+    track.home = path.GetClosestDistanceAlongPath(shape.centre);
+    track.homePoint = path.GetPointAtDistance(track.home, EndOfPathInstruction::Stop);
+    track.homeDir = path.GetDirectionAtDistance(track.home, EndOfPathInstruction::Stop);
+    float settle = 0;
+    MotionOf(c->gameObject(), track.period, settle);
+    track.reliableFrom = firstSample_ + settle;
+    const float keep = track.period > 0 ? track.period + 2 * TimeSlack + 0.25f : 0;
+    track.ring.resize(static_cast<size_t>(std::ceil(keep / frameDt_)) + 2);
+    tracks_.push_back(std::move(track));
+  }
+}
+
+Sample Radar::Measure(Track& track, const Shape& shape) const {
+  Sample s{0, Nowhere, -Nowhere};
+  // Where along the road the hazard's centre is, from the road's direction where it lives.
+  const float along = track.home + glm::dot(shape.centre - track.homePoint, track.homeDir);
+  const float reach = shape.radius + glm::length(bodyHalf_) + AlongMargin + 0.3f;
+  track.reachA = std::min(track.reachA, along - reach);
+  track.reachB = std::max(track.reachB, along + reach);
+  if (frames_.empty()) return s;
+  // Quick reject: too far from the car's line at the hazard's own place.
+  const size_t mid = static_cast<size_t>(std::clamp(along / FrameStep, 0.0f, static_cast<float>(frames_.size() - 1)));
+  const Box& m = frames_[mid].body;
+  const Vector3 off = shape.centre - m.c;
+  const float lat = glm::dot(off, m.ax[0]), up = glm::dot(off, m.ax[1]);
+  const float carReach = std::hypot(m.h.x, m.h.y) + 0.3f;
+  if (std::hypot(lat, up) > shape.radius + carReach) return s;
+  const int lo = std::max(0, static_cast<int>(std::floor((along - reach) / FrameStep)));
+  const int hi = std::min(static_cast<int>(frames_.size()) - 1, static_cast<int>(std::ceil((along + reach) / FrameStep)));
+  for (int i = lo; i <= hi; ++i) {
+    const Box& car = frames_[static_cast<size_t>(i)].body;
+    const bool hit = shape.isSphere ? Overlap(car, shape.centre, shape.radius) : Overlap(car, shape.box);
+    if (!hit) continue;
+    const float d = i * FrameStep;
+    s.a = std::min(s.a, d);
+    s.b = std::max(s.b, d);
+  }
+  return s;
+}
+
+void Radar::SampleAll(double now) {
+  for (Track& track : tracks_) {
+    Collider* c = track.collider.get();
+    Shape shape;
+    Sample s{now, Nowhere, -Nowhere};
+    if (c && c->isActiveAndEnabled() && !c->gameObject().IsDestroyQueued() && ShapeOf(*c, shape)) s = Measure(track, shape);
+    s.time = now;
+    if (s.a <= s.b) {
+      track.everA = std::min(track.everA, s.a);
+      track.everB = std::max(track.everB, s.b);
+    }
+    track.Add(s);
+  }
+}
+
+bool Radar::Touches(const Track& track, double t, float d) const {
+  if (track.count == 0) return false;
+  const Sample& latest = track.Latest();
+  auto in = [d](float a, float b) { return a <= b && d >= a - FrameStep && d <= b + FrameStep; };
+  if (!track.collider) return false;  // gone (burst or removed)
+  if (track.period <= 0) return in(latest.a, latest.b);
+  // Whole cycles back from t, to the latest moment recorded.
+  const double cycles = std::ceil((t - latest.time) / track.period);
+  const double replay = t - std::max(1.0, cycles) * track.period;
+  const double oldest = track.Back(track.count - 1).time;
+  if (replay - TimeSlack < std::max(oldest, track.reliableFrom)) {
+    // Not watched long enough: it may be anywhere it has been near.
+    return in(track.reachA, track.reachB);
+  }
+  const size_t back = static_cast<size_t>(std::max(0.0, std::round((latest.time - replay) / frameDt_)));
+  const size_t slack = static_cast<size_t>(std::ceil(TimeSlack / frameDt_));
+  const size_t from = back > slack ? back - slack : 0;
+  const size_t to = std::min(back + slack, track.count - 1);
+  for (size_t i = from; i <= to; ++i) {
+    const Sample& s = track.Back(i);
+    if (std::abs(s.time - replay) <= TimeSlack + 1e-4 && in(s.a, s.b)) return true;
+  }
+  return false;
+}
+
+bool Radar::ParkedInReach(float d, double now) const {
+  for (size_t i : near_) {
+    const Track& track = tracks_[i];
+    if (!track.collider) continue;
+    if (track.period == 0) {
+      if (Touches(track, now, d)) return true;
+      continue;
+    }
+    if (d >= track.everA - AlongMargin && d <= track.everB + AlongMargin) return true;
+    if (now < track.reliableFrom + track.period && d >= track.reachA && d <= track.reachB) return true;
+  }
+  return false;
+}
+
+int Radar::FirstConflict(int holdFrames, double now, float d0, float v0, float vmax, float dt) const {
+  const int frames = static_cast<int>(std::ceil(Horizon / dt));
+  float d = d0, v = v0;
+  for (int k = 1; k <= frames; ++k) {
+    if (k <= holdFrames)
+      v += (vmax - v) * PlayerManager::AccelerateShare;
+    else
+      v -= v * PlayerManager::BrakeShare;
+    d += v * dt;
+    const double t = now + k * dt;
+    for (size_t i : near_)
+      if (Touches(tracks_[i], t, d)) return k;
+    if (k > holdFrames && v < 0.02f) {
+      // Stopped: it stays here until the next decision, so it must not stand where anything sweeps.
+      return ParkedInReach(d, now) ? k : 0;
+    }
+  }
+  return 0;
+}
+
+bool Radar::Refresh(GameManager& gm) {
+  LevelManager* lm = gm.levelManager.get();
+  PlayerManager* pm = gm.playerManager.get();
+  if (!lm || !pm || !pm->curPlayer) return false;
+  GameObject* layout = lm->curLevelObstacle.get();
+  PathCreator* path = lm->curRoadPath.get();
+  if (!layout || !path) return false;
+  if (layout->GetInstanceID() != layoutId_ || path->GetInstanceID() != pathId_) {
+    layoutId_ = layout->GetInstanceID();
+    pathId_ = path->GetInstanceID();
+    frameDt_ = Time::deltaTime() > 0 ? Time::deltaTime() : 1.0f / 60.0f;
+    firstSample_ = Time::timeAsDouble();
+    BodyOfCar(*pm->curPlayer);
+    BuildFrames(*path);
+    BuildTracks(*layout, *path);
+  }
+  return true;
+}
+
+bool Radar::Decide() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !gm->hasStart || gm->hasReachFinal) return true;
+  // A bonus level's hazards only burst: drive straight through them.
+  if (gm->isBonusLevel) return true;
+  if (Time::frameCount() == decidedFrame_) return lastAnswer_;
+  decidedFrame_ = Time::frameCount();
+  if (!Refresh(*gm)) return lastAnswer_ = true;
+
+  const double now = Time::timeAsDouble();
+  SampleAll(now);
+
+  PlayerManager* pm = gm->playerManager.get();
+  PathFollower* follower = pm->curPlayer->GetPathFollower();
+  if (!follower) return lastAnswer_ = true;
+  const float d0 = follower->distanceTravelled;
+  const float v0 = follower->speed;
+  const float vmax = pm->maxSpeed;
+  const float dt = Time::deltaTime() > 0 ? Time::deltaTime() : frameDt_;
+
+  // Only the hazards the plans can reach.
+  const float farthest = d0 + vmax * Horizon + glm::length(bodyHalf_) + 1;
+  near_.clear();
+  for (size_t i = 0; i < tracks_.size(); ++i) {
+    const Track& t = tracks_[i];
+    if (t.collider && t.reachB >= d0 - 2 && t.reachA <= farthest) near_.push_back(i);
+  }
+
+  const int frames = static_cast<int>(std::ceil(Horizon / dt));
+  const int hold = FirstConflict(frames, now, d0, v0, vmax, dt);
+  if (hold == 0) return lastAnswer_ = true;
+  const int holdThenBrake = FirstConflict(1, now, d0, v0, vmax, dt);
+  if (holdThenBrake == 0) return lastAnswer_ = true;
+  const int brake = FirstConflict(0, now, d0, v0, vmax, dt);
+  if (brake == 0) return lastAnswer_ = false;
+  return lastAnswer_ = std::max(hold, holdThenBrake) >= brake;
+}
+
+Radar& TheRadar() {
+  static Radar radar;
+  return radar;
+}
+
+}  // namespace
+
+bool HazardRadar::SafeToDrive() { return TheRadar().Decide(); }
 
 }  // namespace hl

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/path/path_creator.h"
 #include "engine/render/material.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/component.h"
+#include "game/core/world_manager.h"
 
 namespace hl {
 

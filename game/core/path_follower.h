@@ -1,7 +1,7 @@
 #pragma once
 // PathFollower: moves its object along a road path by a speed, or places it at a normalised
 // time; the car's follower also reports the level progress to the profile.
-#include "engine/path/bezier_path.h"
+#include "engine/path/path_creator.h"
 #include "engine/scene/component.h"
 
 namespace hl {

@@ -2,7 +2,9 @@
 // Player: the car. Applies the selected skin, keeps the trail coloured, reacts to the finish
 // line and detects the end of the level.
 #include "engine/base/color.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/component.h"
+#include "game/core/path_follower.h"
 
 namespace hl {
 

@@ -1,6 +1,7 @@
 #pragma once
 // PlayerCollide: sits on the car's collider child and passes trigger contacts to the car.
 #include "engine/scene/component.h"
+#include "game/core/player.h"
 
 namespace hl {
 

@@ -3,6 +3,7 @@
 // player's touch into speed — holding accelerates, releasing brakes (per-frame factors).
 #include "engine/resources/component_registry.h"
 #include "engine/scene/component.h"
+#include "game/core/player.h"
 
 namespace hl {
 

@@ -1,0 +1,14 @@
+#include "game/core/obstacle_right_angle.h"
+
+#include "engine/tween/transform_tweens.h"
+
+namespace hl {
+
+void Obstacle_RightAngle::Start() { InvokeRepeating("DoRotate", [this] { DoRotate(); }, 0, duration); }
+
+void Obstacle_RightAngle::DoRotate() {
+  const float y = transform().eulerAngles().y;
+  Tween::Rotate(transform(), {0, y + 90, 0}, TurnTime, RotateMode::FastBeyond360);
+}
+
+}  // namespace hl

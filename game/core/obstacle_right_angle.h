@@ -1,0 +1,19 @@
+#pragma once
+// Obstacle_RightAngle: a quarter turn about the vertical every `duration` seconds (turning bars).
+#include "engine/scene/component.h"
+
+namespace hl {
+
+class Obstacle_RightAngle : public Behaviour<Obstacle_RightAngle> {
+ public:
+  static constexpr float TurnTime = 0.3f;
+  float duration = 1;
+
+  // One quarter turn: to heading + 90, level (no pitch or roll).
+  void DoRotate();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace hl
