@@ -48,6 +48,8 @@ std::string ShaderNames() {
 
 void SetTextureLoader(TextureLoader loader) { Textures() = std::move(loader); }
 void SetMaterialLoader(MaterialLoader loader) { Materials() = std::move(loader); }
+bool HasTextureLoader() { return static_cast<bool>(Textures()); }
+bool HasMaterialLoader() { return static_cast<bool>(Materials()); }
 
 TexturePtr LoadTextureByPath(const std::string& resourcePath) {
   return Textures() ? Textures()(resourcePath) : nullptr;

@@ -22,6 +22,8 @@ using MaterialLoader = std::function<MaterialPtr(const std::string& resourcePath
 
 void SetTextureLoader(TextureLoader loader);
 void SetMaterialLoader(MaterialLoader loader);
+bool HasTextureLoader();
+bool HasMaterialLoader();
 // Null when no loader is installed or the loader finds nothing.
 TexturePtr LoadTextureByPath(const std::string& resourcePath);
 MaterialPtr LoadMaterialByPath(const std::string& resourcePath);
