@@ -1,5 +1,6 @@
 #include "game/core/game_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/base/report.h"
 #include "game/ads/game_ad.h"
 #include "game/ads/mopub_ad_unit.h"
@@ -33,7 +34,16 @@ void GameManager::Start() {
   LevelBegin();
 }
 
+bool GameManager::HasSceneReferences() const {
+  if (levelManager && playerManager && cameraCtrl) return true;
+  static bool reported = false;
+  if (!reported) Log::Error("GameManager: the scene must set levelManager, playerManager and cameraCtrl");
+  reported = true;
+  return false;
+}
+
 void GameManager::LevelBegin() {
+  if (!HasSceneReferences()) return;
   if (EffectManager::Instance) EffectManager::Instance->OnLevelBegin();
   PlayerData::GetInstance()->OnLevelBegin();
   hasReachFinal = false;
@@ -49,6 +59,7 @@ void GameManager::LevelBegin() {
 }
 
 void GameManager::GameStart() {
+  if (!HasSceneReferences()) return;
   hasStart = true;
   playerManager->OnGameStart();
   cameraCtrl->OnGameStart();
@@ -86,6 +97,7 @@ void GameManager::GameFail() {
 }
 
 void GameManager::Restart() {
+  if (!HasSceneReferences()) return;
   ShowPanel("StartPanel", true);
   levelManager->OnLevelBegin();
   playerManager->OnLevelBegin(levelManager->curRoadPath.get());

@@ -39,6 +39,7 @@ class GameManager : public Behaviour<GameManager> {
   Routine ShowRestartRoutine();
 
  protected:
+  bool HasSceneReferences() const;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

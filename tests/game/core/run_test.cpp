@@ -33,6 +33,7 @@ class RunTest : public ::testing::Test {
     carTemplate->AddComponent<PathFollower>()->endOfPath = EndOfPathInstruction::Stop;
     GameObject* managers = GameObject::Create("Managers");
     gm = managers->AddComponent<GameManager>();
+    gm->SetEnabled(false);  // no level builder here: the test drives the car itself
     pm = managers->AddComponent<PlayerManager>();
     pm->playerTemplate = carTemplate.get();
   }
