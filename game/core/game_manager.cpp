@@ -70,8 +70,8 @@ void GameManager::GameStart() {
 void GameManager::ReachFinal() {
   if (AudioManager::Instance) AudioManager::Instance->PlayAudio("Win");
   hasReachFinal = true;
-  playerManager->OnReachFinal();
-  cameraCtrl->OnReachFinal();
+  if (playerManager) playerManager->OnReachFinal();
+  if (cameraCtrl) cameraCtrl->OnReachFinal();
   VibrateManager::Vibrate30();
   Report::Emit("reach_final");
 }
@@ -81,8 +81,8 @@ void GameManager::LevelFinish() {
   PlayerData::GetInstance()->OnLevelFinish();
   ++finishedLevels;
   hasStart = false;
-  playerManager->OnLevelFinish();
-  levelManager->OnLevelFinish();
+  if (playerManager) playerManager->OnLevelFinish();
+  if (levelManager) levelManager->OnLevelFinish();
   StartCoroutine(LevelFinishRoutine());
 }
 
@@ -110,7 +110,7 @@ void GameManager::Restart() {
 void GameManager::Revive() {
   ShowPanel("MainPanel", true);
   hasStart = true;
-  playerManager->OnRevive();
+  if (playerManager) playerManager->OnRevive();
   Report::Emit("revive", {{"progress", PlayerData::GetInstance()->LevelProgress()}});
 }
 
