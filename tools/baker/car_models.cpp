@@ -270,6 +270,8 @@ void RaceCar(MeshBuilder& b) {
   for (float s : {-1.0f, 1.0f}) Part(b, {s * 0.27f, 0.09f, 0.6f}, {0.02f, 0.07f, 0.12f}, CarPart::Accent);
   Spoiler(b, -0.55f, 0.36f, 0.5f);
   Wheels(b, 0.4f, -0.38f, 0.11f, 0.11f, 0.18f);
+  Lamps(b, 0.5f, 0.11f, 0.08f, CarPart::HeadLight, {0.05f, 0.025f, 0.03f});
+  Lamps(b, -0.585f, 0.17f, 0.06f, CarPart::TailLight, {0.05f, 0.03f, 0.02f});
 }
 
 void MuscleCar(MeshBuilder& b) {
@@ -351,6 +353,7 @@ void FireTruck(MeshBuilder& b) {
   Wheels(b, 0.4f, -0.36f, 0.13f, 0.1f);
   Lamps(b, 0.62f, 0.26f, 0.19f, CarPart::HeadLight);
   Part(b, {0, 0.2f, 0.625f}, {0.3f, 0.1f, 0.02f}, CarPart::Grille);
+  Lamps(b, -0.6f, 0.28f, 0.2f, CarPart::TailLight, {0.08f, 0.08f, 0.03f});
   Bumpers(b, 0.63f, -0.61f, 0.13f, CarPart::Chrome);
 }
 

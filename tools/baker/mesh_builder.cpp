@@ -93,8 +93,12 @@ void MeshBuilder::Triangle(const Vector3& a, const Vector3& b, const Vector3& c,
 
 void MeshBuilder::Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
                        const UvRect& uv) {
-  Triangle(a, b, c, uv.At(0, 0), uv.At(1, 0), uv.At(1, 1));
-  Triangle(a, c, d, uv.At(0, 0), uv.At(1, 1), uv.At(0, 1));
+  // One normal for the whole quad (from its diagonals) so its two triangles share corners.
+  Vector3 n = Math::Normalize(glm::cross(c - a, d - b));
+  Vector3 p1[3] = {a, b, c}, p2[3] = {a, c, d}, ns[3] = {n, n, n};
+  Vector2 w1[3] = {uv.At(0, 0), uv.At(1, 0), uv.At(1, 1)}, w2[3] = {uv.At(0, 0), uv.At(1, 1), uv.At(0, 1)};
+  Triangle(p1, ns, w1);
+  Triangle(p2, ns, w2);
 }
 
 void MeshBuilder::Hexahedron(const Vector3 k[8], const BoxUv& uv) {
