@@ -16,6 +16,7 @@
 #include "engine/platform/android_stand_ins.h"
 #include "engine/platform/app_events.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/desktop_vibrator.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -75,6 +76,8 @@ bool Session::Start(const char* argv0) {
     window_ = Window::Create(wo, nullptr);
   }
   AudioSystem::Init(options_.headless);
+  // A player at the desk feels the vibrations through a game pad, if one is plugged in.
+  if (window_ && !window_->hidden()) DesktopVibrator::Instance().EnableControllers();
   Presentation::Init(window_.get());
 
   std::string adsError;
@@ -96,7 +99,7 @@ bool Session::Start(const char* argv0) {
 void Session::WireLoop() {
   loop_.Add(FramePhase::Input, [this] {
     Input::BeginFrame();
-    PumpResult events = Input::PumpEvents();
+    PumpResult events = Input::PumpEvents([](const SDL_Event& e) { AppEvents::HandleSdlEvent(e); });
     if (events.quit) quit_ = true;
     if (events.pauseChanged) SceneManager::BroadcastApplicationPause(events.paused);
     if (bot_) bot_->Drive();
