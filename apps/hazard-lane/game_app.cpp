@@ -56,6 +56,9 @@ int RunGame(Options options, const char* argv0) {
                            {"game_seconds", gameSeconds},
                            {"wall_seconds", wall},
                            {"speed", wall > 0 ? gameSeconds / wall : 0.0}});
+  if (session.demo())
+    std::printf("demo: %d levels finished in %.1f s of game time (%.1f s wall)\n",
+                GameManager::finishedLevels - startFinished, gameSeconds, wall);
   session.Stop();
   return status;
 }

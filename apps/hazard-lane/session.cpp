@@ -65,6 +65,9 @@ bool Session::Start(const char* argv0) {
       std::fprintf(stderr, "hazard-lane: no display (%s); running the headless autoplay demo instead\n", error.c_str());
       options_.headless = true;
       options_.autoplay = true;
+      demo_ = true;
+      // The demo plays a few levels and ends, unless told how long to run.
+      if (options_.levels < 0 && options_.frames < 0) options_.levels = 3;
     }
   }
   if (options_.headless && !options_.screenshots.empty()) {

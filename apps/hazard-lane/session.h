@@ -27,6 +27,8 @@ class Session {
   const Options& options() const { return options_; }
   long frame() const { return frame_; }
   bool windowed() const { return window_ != nullptr; }
+  // True when there was no display and the headless demo runs instead of the window.
+  bool demo() const { return demo_; }
   double wallSeconds() const;
 
  private:
@@ -40,6 +42,7 @@ class Session {
   long frame_ = 0;
   bool quit_ = false;
   bool stopped_ = false;
+  bool demo_ = false;
   std::chrono::steady_clock::time_point started_;
   std::chrono::steady_clock::time_point lastFrame_;
 };
