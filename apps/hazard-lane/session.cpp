@@ -62,7 +62,7 @@ bool Session::Start(const char* argv0) {
     std::string error;
     window_ = Window::Create(wo, &error);
     if (!window_) {
-      std::fprintf(stderr, "hazard-lane: no display (%s); running the headless autoplay demo instead\n", error.c_str());
+      std::fprintf(stderr, "hazard-lane: %s; running the headless autoplay demo instead\n", error.c_str());
       options_.headless = true;
       options_.autoplay = true;
       demo_ = true;
