@@ -15,7 +15,8 @@ struct BannerView::Impl : internal::CallbackTarget {
   bool loaded = false;
   uint64_t generation = 0;  // a newer load or Destroy makes older answers stale
   uint64_t creative = 0;    // serial of the loaded creative
-  bool opened = false;      // the loaded creative has reached the screen
+  bool opened = false;          // the loaded creative's impression was reported
+  bool openingPending = false;  // ... or is on its way
   uint64_t overlayId = 0;   // on screen when non-zero
 
   Event<BannerView*, const EventArgs&> onAdLoaded;
@@ -51,12 +52,20 @@ void PutOnScreen(const std::shared_ptr<Impl>& impl) {
       PostClientCallback(self, 0, [](Impl& b) { b.onAdLeavingApplication.Invoke(b.owner, EventArgs{}); });
   };
   i.overlayId = AdOverlay::Main().Add(std::move(c), std::move(hooks));
-  if (!i.opened) {
-    // The impression: the first time this creative is on screen.
-    i.opened = true;
+  if (!i.opened && !i.openingPending) {
+    // The impression: the first time this creative is on screen at delivery. Hidden again
+    // before that, it waits for the next time it is shown.
+    i.openingPending = true;
     const uint64_t creative = i.creative;
     PostClientCallback(
-        impl, 0, [creative](Impl& b) { return b.creative == creative; },
+        impl, 0,
+        [creative](Impl& b) {
+          if (b.creative != creative) return false;
+          b.openingPending = false;
+          if (!b.overlayId) return false;
+          b.opened = true;
+          return true;
+        },
         [](Impl& b) { b.onAdOpening.Invoke(b.owner, EventArgs{}); });
   }
 }
@@ -78,7 +87,7 @@ void StartLoad(const std::shared_ptr<Impl>& impl) {
         auto self = weak.lock();
         b.loaded = true;
         ++b.creative;
-        b.opened = false;
+        b.opened = b.openingPending = false;
         // The new creative replaces the old one on screen.
         TakeOffScreen(b);
         PutOnScreen(self);

@@ -29,13 +29,13 @@ TEST_F(AdMobAdaptersTest, ALoadThatNeverAnswersEndsAfterTwentySecondsAndIsReques
   core->LoadAll();
   AdElement* r = core->GetAdElement(Rewarded());
   ASSERT_EQ(r->state, AdState::Loading);
-  frames.Seconds(19.9f);
+  frames.Seconds(19.95f);
   EXPECT_EQ(r->state, AdState::Loading);
-  frames.Seconds(0.2f);
+  frames.Seconds(0.1f);  // ended on the first frame past 20 s
   EXPECT_EQ(r->state, AdState::End);
-  frames.Seconds(0.95f);
+  frames.Seconds(0.9f);
   EXPECT_EQ(r->state, AdState::End);
-  frames.Seconds(0.1f);
+  frames.Seconds(0.1f);  // requested again 1 s after it ended
   EXPECT_EQ(r->state, AdState::Loading);
   EXPECT_EQ(ReportedStates(Rewarded()), (std::vector<std::string>{"Loading", "End", "Loading"}));
 }
@@ -137,10 +137,9 @@ TEST_F(AdMobAdaptersTest, ABannerLoadedUnaskedIsHiddenAndShownWhenAskedForAndARe
   EXPECT_EQ(OnScreen(CreativeKind::Banner), 1u);
 
   // A new request destroys the old view first: one banner view, one strip on screen.
-  sdk::admob::BannerView* old = banner->bannerView.get();
   banner->Req();
-  EXPECT_NE(banner->bannerView.get(), old);
   EXPECT_EQ(OnScreen(CreativeKind::Banner), 0u);
+  EXPECT_FALSE(banner->bannerView->IsLoaded());
   frames.Seconds(0.6f);
   EXPECT_EQ(OnScreen(CreativeKind::Banner), 1u);  // still wanted: shown again on its load report
   EXPECT_EQ(banner->state, AdState::Show);
@@ -164,7 +163,6 @@ TEST_F(AdMobAdaptersTest, LateCallbacksFromReplacedAdsNeverMoveAUnitsState) {
   UseNetwork("latency=0.5-2,fault=late-callbacks");
   GameAd* core = MakeCore();
   core->LoadAll();
-  int loadedReached = 0;
   for (int i = 0; i < 300 * 60; ++i) {
     if (i % 600 == 0) {
       core->ShowAd(Rewarded(), true);
@@ -176,12 +174,15 @@ TEST_F(AdMobAdaptersTest, LateCallbacksFromReplacedAdsNeverMoveAUnitsState) {
     auto* in = static_cast<AdMobInterstitial*>(core->GetAdElement(Interstitial()));
     // A unit the core holds as loaded has a client ad that really loaded.
     if (r->state == AdState::Loaded) {
-      ++loadedReached;
       ASSERT_TRUE(r->rewardedAd && r->rewardedAd->IsLoaded());
     }
-    if (in->state == AdState::Loaded) ASSERT_TRUE(in->interstitial && in->interstitial->IsLoaded());
+    if (in->state == AdState::Loaded) {
+      ASSERT_TRUE(in->interstitial && in->interstitial->IsLoaded());
+    }
   }
-  EXPECT_GT(loadedReached, 0);  // some answers still came in time
+  // Some answers still came in time and were presented.
+  auto states = ReportedStates(Rewarded());
+  EXPECT_NE(std::find(states.begin(), states.end(), "Show"), states.end());
 }
 
 }  // namespace

@@ -94,7 +94,9 @@ TEST_F(GameAdCoreTest, EveryRowOfTheStateTable) {
     EXPECT_EQ(e->isVisible, row.wishAfter);
     EXPECT_EQ(e->reqs, row.reqs);
     EXPECT_EQ(static_cast<int>(e->shows.size()), row.shows);
-    if (row.act == Act::ReqAllAd && row.reqs == 1) EXPECT_FLOAT_EQ(e->startTime, Time::time());
+    if (row.act == Act::ReqAllAd && row.reqs == 1) {
+      EXPECT_FLOAT_EQ(e->startTime, Time::time());
+    }
 
     frames.Seconds(GameAd::kReRequestDelay + 0.05f);
     if (row.reRequested) {

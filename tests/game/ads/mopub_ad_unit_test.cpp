@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/log.h"
 #include "game/ads/assets_folder.h"
 #include "game/ads/mopub_ad_unit.h"
