@@ -10,6 +10,11 @@ namespace hl::baker {
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
 float Attack(double t) { return static_cast<float>(std::min(1.0, t / 0.004)); }
+// A 6 ms release at the end of every voice, so cutting one short never clicks.
+double Release(size_t i, size_t count) {
+  double left = double(count - i) / kSampleRate;
+  return std::min(1.0, left / 0.006);
+}
 }  // namespace
 
 Clip::Clip(float seconds) : samples_(static_cast<size_t>(seconds * kSampleRate), 0.0f) {}
@@ -26,7 +31,7 @@ void Clip::Tone(float start, float duration, float frequency, float amplitude, f
       // Higher partials fade faster, like a struck bell.
       v += partials[h] * std::sin(kTwoPi * frequency * (h + 1) * t) * std::exp(-t * h * 3.0);
     }
-    samples_[first + i] += static_cast<float>(amplitude * env * v);
+    samples_[first + i] += static_cast<float>(amplitude * env * Release(i, count) * v);
   }
 }
 
@@ -39,7 +44,7 @@ void Clip::Glide(float start, float duration, float from, float to, float amplit
     double f = from * std::pow(double(to) / from, t / duration);
     phase += kTwoPi * f / kSampleRate;
     double v = std::sin(phase) + 0.25 * std::sin(2 * phase);
-    samples_[first + i] += static_cast<float>(amplitude * Attack(t) * std::exp(-t / decay) * v);
+    samples_[first + i] += static_cast<float>(amplitude * Attack(t) * std::exp(-t / decay) * Release(i, count) * v);
   }
 }
 
@@ -58,7 +63,7 @@ void Clip::Noise(float start, float duration, float amplitude, float decay, floa
     double cutoff = cutoffFrom * std::pow(double(cutoffTo) / cutoffFrom, t / duration);
     double k = 1 - std::exp(-kTwoPi * cutoff / kSampleRate);
     low += (white - low) * k;
-    samples_[first + i] += static_cast<float>(amplitude * Attack(t) * std::exp(-t / decay) * low);
+    samples_[first + i] += static_cast<float>(amplitude * Attack(t) * std::exp(-t / decay) * Release(i, count) * low);
   }
 }
 

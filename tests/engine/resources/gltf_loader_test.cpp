@@ -233,5 +233,43 @@ TEST_F(GltfLoader, BadFilesGiveOneLineErrorsNamingTheFile) {
   }
 }
 
+// Fields of an otherwise good file bent out of range one at a time: the loader refuses each
+// with a message and never reads outside the buffer (the sanitizer build would catch it).
+TEST_F(GltfLoader, CorruptAccessorsAndViewsAreRefusedWithoutReadingOutOfBounds) {
+  struct Mutation {
+    const char* what;
+    std::function<void(json&)> apply;
+  };
+  const Mutation mutations[] = {
+      {"huge count", [](json& d) { d["accessors"][0]["count"] = 1u << 30; }},
+      {"offset past the view", [](json& d) { d["accessors"][0]["byteOffset"] = 1000; }},
+      {"missing view", [](json& d) { d["accessors"][0]["bufferView"] = 99; }},
+      {"view past the buffer", [](json& d) { d["bufferViews"][0]["byteLength"] = 100000; }},
+      {"view offset past the buffer", [](json& d) { d["bufferViews"][0]["byteOffset"] = 100000; }},
+      {"stride smaller than an element", [](json& d) { d["bufferViews"][0]["byteStride"] = 4; }},
+      {"positions as 2-vectors", [](json& d) { d["accessors"][0]["type"] = "VEC2"; }},
+      {"float indices", [](json& d) { d["accessors"][3]["componentType"] = 5126; }},
+      {"normals short of positions", [](json& d) { d["accessors"][1]["count"] = 2; }},
+      {"missing index accessor", [](json& d) { d["meshes"][0]["primitives"][0]["indices"] = 42; }},
+      {"node names a missing mesh", [](json& d) { d["nodes"] = json::array({json{{"mesh", 5}}}); }},
+      {"scene names a missing node",
+       [](json& d) { d["scenes"] = json::array({json{{"nodes", {7}}}}); d["scene"] = 0; }},
+  };
+  for (const Mutation& m : mutations) {
+    SCOPED_TRACE(m.what);
+    GltfDoc g;
+    json t = Triangle(g);  // accessors 0 position, 1 normal, 2 uv
+    t["indices"] = g.Accessor(std::vector<uint16_t>{0, 1, 2, 0}, 5123, "SCALAR", 3);  // accessor 3
+    g.Doc()["meshes"] = json::array({json{{"primitives", json::array({t})}}});
+    m.apply(g.Doc());
+    files_.push_back(g.Write("corrupt.gltf"));
+    std::string error;
+    EXPECT_FALSE(LoadGltfMesh(files_.back(), error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_NE(error.find(files_.back().string()), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace hl
