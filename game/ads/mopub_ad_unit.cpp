@@ -155,7 +155,7 @@ const AdUnitConfig& MoPubAdUnit::Config() {
   Loaded& loaded = Current();
   if (!loaded.config) {
     std::string error;
-    auto file = FindAssetsFolder() / "config" / "ads.json";
+    auto file = FindAssetFile("config/ads.json");
     auto read = ReadAdUnitConfig(file, error);
     if (!read) {
       Log::Warning(error + "; using the built-in test ids");

@@ -1,8 +1,8 @@
 #pragma once
 // MoPubAdUnit: the ad and analytics identifiers of the build. The values come from
-// "config/ads.json" under the assets folder, read when one is first asked for; a missing or
-// bad file gives one message (file, field, expectation) and the built-in defaults, AdMob's
-// public test ids, are used instead.
+// "config/ads.json" in the asset folders (FindAssetFile), read when one is first asked for;
+// a missing or bad file gives one message (file, field, expectation) and the built-in
+// defaults, AdMob's public test ids, are used instead.
 //
 //   {
 //     "AppName": "Hazard Lane",

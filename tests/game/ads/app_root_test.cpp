@@ -1,7 +1,10 @@
 // The app root built in code: one root, one core, one analytics wrapper, whatever loads again.
 #include <gtest/gtest.h>
 
+#include "engine/resources/data_loader.h"
 #include "game/ads/app_root.h"
+#include "game/ads/register_ads_components.h"
+#include "game/analytics/register_analytics_components.h"
 #include "game/analytics/game_an.h"
 #include "sdk/umeng/umeng_analytics.h"
 #include "tests/game/ads/ads_fixture.h"
@@ -82,6 +85,36 @@ TEST_F(AppRootTest, AdEventsOfTheFirstFramesAreDroppedUntilFacebookHasInitialise
   int activations = 0;
   for (auto& line : sdk::AnalyticsLog::MemoryLines()) activations += line["call"] == "ActivateApp";
   EXPECT_EQ(activations, 1);
+}
+
+TEST_F(AppRootTest, ALaunchSceneFileHoldsTheRootAndLoadingItAgainKeepsOne) {
+  RegisterAdsComponents();
+  RegisterAnalyticsComponents();
+  const nlohmann::json launch = nlohmann::json::parse(R"({
+    "roots": [
+      { "name": "GameNet",
+        "components": [ { "type": "GameNet", "gameAd": "GameNet/GameAd", "gameAn": "GameNet/GameAn" } ],
+        "children": [
+          { "name": "GameAd", "active": false, "components": [ { "type": "GameAd", "isAutoLoadAll": true } ] },
+          { "name": "GameAn", "active": false, "components": [ { "type": "GameAn" } ] } ] },
+      { "name": "Umeng", "components": [ { "type": "UmengManager" } ] } ] })");
+  SceneManager::RegisterScene("Launch", 0, [&](Scene& scene) { DataLoader::BuildScene(launch, "launch.json", scene); });
+  SceneManager::LoadScene(0);
+  frames.Frame();
+  ASSERT_NE(GameNet::ins, nullptr);
+  ASSERT_NE(GameAd::ins, nullptr);
+  EXPECT_TRUE(GameAd::ins->isAutoLoadAll);
+  ASSERT_EQ(GameAd::ins->adList.size(), 3u);
+  for (auto& e : GameAd::ins->adList) EXPECT_EQ(e->state, AdState::Loading);  // requested on initialisation
+  GameAd* core = GameAd::ins;
+
+  SceneManager::LoadScene(0);
+  frames.Frame();
+  frames.Frame();
+  EXPECT_EQ(GameAd::ins, core);
+  EXPECT_EQ(CountInScenes("GameNet"), 1);
+  EXPECT_EQ(CountInScenes("GameAd"), 1);
+  EXPECT_EQ(UmengStarts(), 1);
 }
 
 }  // namespace
