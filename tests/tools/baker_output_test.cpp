@@ -68,30 +68,34 @@ int RunBaker(const std::string& args, std::string& output) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The bake under test is shared by every test process of one build of the baker: ctest runs
-// each test on its own, and baking once per build keeps the suite quick.
+// The bake under test is shared by every test process of one build of the baker (ctest runs
+// each test on its own); it lives in the test's build folder, one folder per baker build.
 class BakerOutput : public ::testing::Test {
  protected:
   static constexpr const char* kLog = ".hl-test-bake-log";
 
   static void SetUpTestSuite() {
-    fs::path exe(HL_BAKER_EXE);
+    fs::path exe(HL_BAKER_EXE), cache(HL_BAKE_CACHE);
     std::error_code ec;
-    auto key = fs::last_write_time(exe, ec).time_since_epoch().count() ^
-               static_cast<long long>(fs::file_size(exe, ec));
-    dir_ = fs::temp_directory_path() / ("hl-baker-test-" + std::to_string(key));
+    using Key = unsigned long long;
+    Key stamp = static_cast<Key>(fs::last_write_time(exe, ec).time_since_epoch().count());
+    auto key = std::to_string(stamp ^ static_cast<Key>(fs::file_size(exe, ec)));
+    dir_ = cache / key;
     if (fs::exists(dir_ / kLog)) {
       status_ = 0;
       output_ = ReadFile(dir_ / kLog);
       return;
     }
+    fs::create_directories(cache, ec);
+    for (const auto& old : fs::directory_iterator(cache, ec))  // bakes of earlier baker builds
+      if (old.path().filename().string().rfind(key, 0) != 0) fs::remove_all(old.path(), ec);
     fs::path mine = dir_.string() + "-" + std::to_string(getpid());
-    fs::remove_all(mine);
+    fs::remove_all(mine, ec);
     status_ = RunBaker(mine.string(), output_);
     if (status_ != 0) return;
     std::ofstream(mine / kLog) << output_;
     fs::rename(mine, dir_, ec);
-    if (ec) fs::remove_all(mine);  // another test process got there first
+    if (ec) fs::remove_all(mine, ec);  // another test process got there first
   }
 
   void SetUp() override { ASSERT_EQ(status_, 0) << output_; }
