@@ -94,9 +94,15 @@ void Presentation::Shutdown() {
 }
 
 bool Presentation::RouteTap() {
-  if (!Input::GetMouseButtonDown(0)) return false;
-  Vector2 p = Input::mousePosition();
-  return sdk::admob::AdOverlay::Main().HandleTap(p.x, p.y, ScreenW(), ScreenH());
+  auto& ads = sdk::admob::AdOverlay::Main();
+  bool taken = false;
+  if (Input::GetMouseButtonDown(0)) {
+    Vector2 p = Input::mousePosition();
+    taken = ads.HandleTap(p.x, p.y, ScreenW(), ScreenH());
+  }
+  // A full-screen ad covers the game: the game hears no touch while it is up.
+  if (ads.HasFullScreen() || taken) Input::ReleaseAll();
+  return taken;
 }
 
 void Presentation::RenderFrame() { RenderSystem::Render(); }
