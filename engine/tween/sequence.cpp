@@ -67,6 +67,8 @@ void Add(const Sequence& s, const TweenHandle& tween, double at, bool prepend, c
   seq->lastStart = at;
   if (child->link.object) seq->childLinks.push_back(child->link);
   seq->childLinks.insert(seq->childLinks.end(), child->childLinks.begin(), child->childLinks.end());
+  seq->linked = seq->linked || child->linked;
+  Pool::Get().sweepNeeded = true;
   Place(*seq, SequenceItem{at, child->self, false, {}});
 }
 }  // namespace

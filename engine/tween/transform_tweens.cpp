@@ -19,7 +19,7 @@ Core& MakeCore(Transform& transform, Kind kind, float duration) {
   Core& t = Pool::Get().Create(kind);
   t.duration = std::max(0.0f, duration);
   t.transform = &transform;
-  t.link = {&transform, transform.GetInstanceID(), transform.LifeToken()};
+  tween_detail::SetLink(t, transform);
   return t;
 }
 

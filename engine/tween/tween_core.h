@@ -56,8 +56,11 @@ struct SequenceItem {
   std::function<void()> callback;
 };
 
+// Which callbacks a tween has (so an update need not look at the callbacks themselves).
+enum CallbackBit : uint8_t { kOnUpdate = 1, kOnStepComplete = 2, kOnComplete = 4, kOnKill = 8 };
+
 struct Core {
-  // Timeline and state (read every update).
+  // Hot: what an update of a running tween reads, packed into its first cache lines.
   uint32_t generation = 1;
   uint32_t self = 0;
   uint32_t parent = kNone;  // owning sequence
@@ -65,26 +68,30 @@ struct Core {
   Kind kind = Kind::Float;
   LoopType loopType = LoopType::Restart;
   RotateMode rotateMode = RotateMode::Fast;
+  uint8_t callbacks = 0;    // CallbackBits of the callbacks set
   bool inUse = false, killed = false, started = false, playing = true, complete = false;
-  bool ignoreTimeScale = false, relative = false, startFixed = false, snapping = false, fadeOut = false;
+  bool ignoreTimeScale = false, relative = false, startFixed = false, snapping = false;
+  bool linked = false;      // has a target of its own or nested ones
   int loops = 1;
-  int loop = 0;  // index of the current loop
+  int loop = 0;             // index of the current loop
   double delay = 0, duration = 0, elapsed = 0;  // elapsed counts the delay too
+  double perSecond = 0;     // 1 / duration, fixed when the tween starts
   EaseFunction ease = Eases::Linear;
-
   // Values: start and end in the kind's own layout (vectors in xyz, quaternions as xyzw,
   // colours as rgba); integers apart to stay exact.
   Vector4 a{0}, b{0};
   double ia = 0, ib = 0;
-  float power = 0, elasticity = 0;  // jump power; punch elasticity
-  int vibrato = 0;                  // punch / shake half swings; number of jumps
-  uint32_t seed = 0;                // shake pattern
   Transform* transform = nullptr;
   AnyAccess access;
 
-  Link link;                    // own target
-  std::vector<Link> childLinks; // sequences: the targets of everything nested in them
-
+  // Cold: set up once.
+  float power = 0, elasticity = 0;  // jump power; punch elasticity
+  int vibrato = 0;                  // punch / shake half swings; number of jumps
+  uint32_t seed = 0;                // shake pattern
+  bool fadeOut = false;
+  uint32_t callbackEdits = 0;       // bumped whenever a callback is set
+  Link link;                        // own target
+  std::vector<Link> childLinks;     // sequences: the targets of everything nested in them
   std::function<void()> onUpdate, onStepComplete, onComplete, onKill;
 
   // Sequences.
@@ -123,6 +130,7 @@ class Pool {
   Ease defaultEase = Ease::OutQuad;
   uint32_t shakeCounter = 0;
   int callbackDepth = 0;
+  bool sweepNeeded = false;  // something was killed or nested since the last sweep
 
  private:
   static constexpr uint32_t kChunkBits = 8, kChunkSize = 1u << kChunkBits, kChunkMask = kChunkSize - 1;
@@ -141,9 +149,13 @@ double FullDuration(const Core& t);  // delay + all loops; infinity for endless 
 // `fire`, running callbacks. With `toEnd`, goes to the end (of the current loop when endless).
 // Returns false when the tween was killed or moved from a callback meanwhile.
 bool Goto(Core& t, double elapsed, bool fire, bool toEnd = false);
+// One update's worth of time for a top-level tween (a fast path for the steady state).
+void Advance(Core& t, double dt);
 void Kill(Core& t);                       // marks it and everything nested killed; runs OnKill
 void Complete(Core& t);                   // to the end with callbacks, then killed
 bool LinksAlive(const Core& t);
+void SetCallback(Core& t, std::function<void()> Core::*slot, CallbackBit bit, std::function<void()> fn);
+void SetLink(Core& t, const Object& target);
 bool Targets(const Core& t, const Object* object, const Object* alsoObject);
 
 // Values (tween_values.cpp).

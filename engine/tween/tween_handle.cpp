@@ -119,41 +119,32 @@ Self& TweenSettings<Self>::SetUpdate(bool ignoreTimeScale) {
 
 template <class Self>
 Self& TweenSettings<Self>::SetLink(const Object& target) {
-  if (Core* t = Live(*this)) {
-    t->link.object = &target;
-    t->link.id = target.GetInstanceID();
-    t->link.life = target.LifeToken();
-    // A sequence holding this tween dies with the target as well.
-    for (uint32_t p = t->parent; p != kNone;) {
-      Core& parent = tween_detail::Pool::Get().Slot(p);
-      parent.childLinks.push_back(t->link);
-      p = parent.parent;
-    }
-  }
+  if (Core* t = Live(*this)) tween_detail::SetLink(*t, target);
   return self();
 }
 
 template <class Self>
 Self& TweenSettings<Self>::OnUpdate(std::function<void()> fn) {
-  if (Core* t = Live(*this)) t->onUpdate = std::move(fn);
+  if (Core* t = Live(*this)) tween_detail::SetCallback(*t, &Core::onUpdate, tween_detail::kOnUpdate, std::move(fn));
   return self();
 }
 
 template <class Self>
 Self& TweenSettings<Self>::OnStepComplete(std::function<void()> fn) {
-  if (Core* t = Live(*this)) t->onStepComplete = std::move(fn);
+  if (Core* t = Live(*this))
+    tween_detail::SetCallback(*t, &Core::onStepComplete, tween_detail::kOnStepComplete, std::move(fn));
   return self();
 }
 
 template <class Self>
 Self& TweenSettings<Self>::OnComplete(std::function<void()> fn) {
-  if (Core* t = Live(*this)) t->onComplete = std::move(fn);
+  if (Core* t = Live(*this)) tween_detail::SetCallback(*t, &Core::onComplete, tween_detail::kOnComplete, std::move(fn));
   return self();
 }
 
 template <class Self>
 Self& TweenSettings<Self>::OnKill(std::function<void()> fn) {
-  if (Core* t = Live(*this)) t->onKill = std::move(fn);
+  if (Core* t = Live(*this)) tween_detail::SetCallback(*t, &Core::onKill, tween_detail::kOnKill, std::move(fn));
   return self();
 }
 

@@ -20,7 +20,7 @@ namespace hl {
 
 class Object;
 
-enum class LoopType {
+enum class LoopType : uint8_t {
   Restart,      // every loop starts again from the start value
   Yoyo,         // every other loop plays backwards (ping-pong)
   Incremental,  // every loop continues from where the previous one ended

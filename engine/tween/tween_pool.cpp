@@ -65,18 +65,20 @@ void Pool::Update(float dt, float unscaledDt) {
   for (size_t k = 0; k < count; ++k) {
     Core& t = Slot(running_[k]);
     if (t.killed || t.Nested()) continue;
-    if (!LinksAlive(t)) {
+    if (t.linked && !LinksAlive(t)) {
       Kill(t);
       continue;
     }
     if (!t.playing || t.complete) continue;
-    Goto(t, t.elapsed + (t.ignoreTimeScale ? unscaledDt : dt), true);
+    Advance(t, t.ignoreTimeScale ? unscaledDt : dt);
   }
   Sweep();
   updating_ = false;
 }
 
 void Pool::Sweep() {
+  if (!sweepNeeded) return;
+  sweepNeeded = false;
   auto gone = [this](uint32_t i) {
     Core& t = Slot(i);
     if (t.Nested()) return true;  // owned (and recycled) by its sequence from now on
@@ -99,6 +101,7 @@ void Pool::Reset() {
   running_.clear();
   pending_.clear();
   shakeCounter = 0;
+  sweepNeeded = false;
 }
 
 size_t Pool::ActiveCount() {

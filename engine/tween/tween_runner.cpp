@@ -17,21 +17,23 @@ constexpr double kEndTolerance = 1e-6;
 
 bool Disturbed(const Core& t, uint32_t epoch) { return t.killed || t.epoch != epoch; }
 
-// Runs a callback held out of its slot, so that the callback may replace it (or re-enter the
-// tween, which then finds no callback to run again) without destroying the running closure.
-void CallHeld(std::function<void()>& slot) {
-  if (!slot) return;
+// Runs one of the tween's callbacks held out of its slot, so that the callback may replace it
+// (or re-enter the tween, which then finds no callback to run again) without destroying the
+// running closure. A replacement made meanwhile stays; otherwise the callback goes back.
+void CallHeld(Core& t, std::function<void()> Core::*slot, CallbackBit bit) {
+  if (!(t.callbacks & bit) || !(t.*slot)) return;  // empty while held by an outer call
   std::function<void()> fn;
-  fn.swap(slot);
+  fn.swap(t.*slot);
+  const uint32_t edits = t.callbackEdits;
   Pool& pool = Pool::Get();
   ++pool.callbackDepth;
   fn();
   --pool.callbackDepth;
-  if (!slot) slot.swap(fn);
+  if (t.callbackEdits == edits) (t.*slot).swap(fn);
 }
 
-bool Call(std::function<void()>& slot, const Core& t, uint32_t epoch) {
-  CallHeld(slot);
+bool Call(Core& t, std::function<void()> Core::*slot, CallbackBit bit, uint32_t epoch) {
+  CallHeld(t, slot, bit);
   return !Disturbed(t, epoch);
 }
 
@@ -50,7 +52,13 @@ bool Run(Core& seq, double from, double to, bool fire, bool loopForward) {
         const bool passed = loopForward ? item.start <= to : item.start >= to;
         if (passed && !item.fired) {
           item.fired = true;
-          if (fire && !Call(item.callback, seq, epoch)) return false;
+          if (fire && item.callback) {
+            Pool& p = Pool::Get();
+            ++p.callbackDepth;
+            item.callback();
+            --p.callbackDepth;
+            if (Disturbed(seq, epoch)) return false;
+          }
         }
       } else if (item.fired) {
         const bool behind = loopForward ? (item.start > to || to <= 0) : (item.start < to || to >= seq.duration);
@@ -88,8 +96,10 @@ bool SequenceApply(Core& seq, double to, int loop, int prevLoop, bool fire) {
 }
 
 // Applies loop `loop` at raw progress `raw` (0..1 of the loop, before easing).
-bool ApplyAt(Core& t, int loop, double raw, int prevLoop, bool fire) {
-  const double time = IsBackward(t, loop) ? 1 - raw : raw;
+inline bool ApplyAt(Core& t, int loop, double raw, int prevLoop, bool fire) {
+  // Backward loops mirror the time (not the value), so a yoyo eases the same way both ways.
+  const bool backward = t.loopType == LoopType::Yoyo && (loop & 1) != 0;
+  const double time = backward ? 1 - raw : raw;
   if (t.kind == Kind::Sequence) {
     // A linear sequence keeps the double precision of its clock, so items land exactly.
     double p = time;
@@ -127,6 +137,7 @@ bool Goto(Core& t, double e, bool fire, bool toEnd) {
   }
   if (!t.started) {
     t.started = true;
+    t.perSecond = t.duration > 0 ? 1 / t.duration : 0;
     Startup(t);
   }
 
@@ -145,11 +156,16 @@ bool Goto(Core& t, double e, bool fire, bool toEnd) {
     loop = t.loops - 1;
     atEnd = true;
   } else {
-    const double local = e - t.delay;
-    const double whole = std::floor(local / t.duration);
-    loop = whole >= INT_MAX ? INT_MAX : static_cast<int>(whole);
-    if (!endless) loop = std::min(loop, t.loops - 1);
-    raw = std::clamp((local - loop * t.duration) / t.duration, 0.0, 1.0);
+    const double progress = (e - t.delay) * t.perSecond;  // in loops
+    if (progress < 1) {
+      loop = 0;  // the first (most often the only) loop
+      raw = progress;
+    } else {
+      const double whole = std::floor(progress);
+      loop = whole >= INT_MAX ? INT_MAX : static_cast<int>(whole);
+      if (!endless) loop = std::min(loop, t.loops - 1);
+      raw = std::min(progress - loop, 1.0);
+    }
   }
   t.elapsed = e;
 
@@ -160,14 +176,33 @@ bool Goto(Core& t, double e, bool fire, bool toEnd) {
   t.loop = loop;
   if (!ApplyAt(t, loop, raw, prevLoop, fire) || Disturbed(t, epoch)) return false;
   if (!fire) return true;
-  if (!Call(t.onUpdate, t, epoch)) return false;
+  if (!Call(t, &Core::onUpdate, kOnUpdate, epoch)) return false;
   const bool justEnded = atEnd && !wasComplete;
-  if ((loop > prevLoop || justEnded) && !Call(t.onStepComplete, t, epoch)) return false;
+  if ((loop > prevLoop || justEnded) && !Call(t, &Core::onStepComplete, kOnStepComplete, epoch)) return false;
   if (justEnded) {
-    if (!Call(t.onComplete, t, epoch)) return false;
+    if (!Call(t, &Core::onComplete, kOnComplete, epoch)) return false;
     if (t.parent == kNone) Kill(t);
   }
   return true;
+}
+
+void Advance(Core& t, double dt) {
+  // The steady state of most tweens: started, a value (not a sequence), staying inside the
+  // loop it is in. Everything else (starting, loop ends, the end, sequences) takes Goto.
+  if (t.started && t.kind != Kind::Sequence && t.perSecond > 0) {
+    const double e = t.elapsed + dt;
+    const double raw = (e - t.delay) * t.perSecond - t.loop;  // progress within the current loop
+    if (raw >= 0 && raw < 1 && (t.loops < 0 || e < FullDuration(t) - kEndTolerance)) {
+      t.elapsed = e;
+      const bool backward = t.loopType == LoopType::Yoyo && (t.loop & 1) != 0;
+      const double time = backward ? 1 - raw : raw;
+      const float v = time <= 0 ? 0.0f : t.ease(static_cast<float>(time));
+      Write(t, v, t.loopType == LoopType::Incremental ? t.loop : 0);
+      if (t.callbacks & kOnUpdate) CallHeld(t, &Core::onUpdate, kOnUpdate);
+      return;
+    }
+  }
+  Goto(t, t.elapsed + dt, true);
 }
 
 void Kill(Core& t) {
@@ -176,9 +211,10 @@ void Kill(Core& t) {
   t.playing = false;
   ++t.epoch;
   Pool& pool = Pool::Get();
+  pool.sweepNeeded = true;
   for (SequenceItem& item : t.items)
     if (item.child != kNone) Kill(pool.Slot(item.child));
-  CallHeld(t.onKill);
+  CallHeld(t, &Core::onKill, kOnKill);
 }
 
 void Complete(Core& t) {
@@ -192,13 +228,35 @@ void Complete(Core& t) {
 }
 
 bool LinksAlive(const Core& t) {
+  if (!t.linked) return true;
   if (t.link.object && t.link.life.expired()) return false;
   for (const Link& l : t.childLinks)
     if (l.life.expired()) return false;
   return true;
 }
 
+void SetCallback(Core& t, std::function<void()> Core::*slot, CallbackBit bit, std::function<void()> fn) {
+  t.*slot = std::move(fn);
+  ++t.callbackEdits;
+  if (t.*slot) t.callbacks |= bit;
+  else t.callbacks &= static_cast<uint8_t>(~bit);
+}
+
+void SetLink(Core& t, const Object& target) {
+  t.link = {&target, target.GetInstanceID(), target.LifeToken()};
+  t.linked = true;
+  // Every sequence holding this tween dies with the target as well.
+  Pool& pool = Pool::Get();
+  for (uint32_t p = t.parent; p != kNone;) {
+    Core& parent = pool.Slot(p);
+    parent.childLinks.push_back(t.link);
+    parent.linked = true;
+    p = parent.parent;
+  }
+}
+
 bool Targets(const Core& t, const Object* object, const Object* alsoObject) {
+  if (!t.linked) return false;
   auto is = [&](const Link& l) {
     if (!l.Alive()) return false;
     return (l.object == object && l.id == object->GetInstanceID()) ||

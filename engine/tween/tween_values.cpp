@@ -212,15 +212,13 @@ bool MakeFrom(Core& t, bool relative) {
   return true;
 }
 
-void Write(Core& t, float v, int inc) {
+namespace {
+// Everything but plain floats, which Write handles itself: it runs for most tweens every frame.
+void WriteOther(Core& t, float v, int inc) {
   const float n = static_cast<float>(inc);
   switch (t.kind) {
-    case Kind::Sequence: return;
-    case Kind::Float: {
-      float x = Mix(t.a.x, t.b.x, v) + (t.b.x - t.a.x) * n;
-      AccessOf<float>(t).set(t.snapping ? std::round(x) : x);
-      return;
-    }
+    case Kind::Sequence:
+    case Kind::Float: return;
     case Kind::Int: {
       const double x = Mix(t.ia, t.ib, static_cast<double>(v)) + (t.ib - t.ia) * inc;
       AccessOf<int>(t).set(static_cast<int>(std::llround(x)));
@@ -301,6 +299,13 @@ void Write(Core& t, float v, int inc) {
       return;
     }
   }
+}
+}  // namespace
+
+void Write(Core& t, float v, int inc) {
+  if (t.kind != Kind::Float) return WriteOther(t, v, inc);
+  const float x = Mix(t.a.x, t.b.x, v) + (t.b.x - t.a.x) * static_cast<float>(inc);
+  AccessOf<float>(t).set(t.snapping ? std::round(x) : x);
 }
 
 }  // namespace hl::tween_detail

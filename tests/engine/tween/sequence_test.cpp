@@ -116,13 +116,16 @@ TEST_F(SequenceTest, StartDelayComesOnceAndRestartLoopsRewind) {
 }
 
 TEST_F(SequenceTest, RestartLoopsRewindTheEarliestStartLast) {
-  // Two tweens of one value: 0 -> 1, then 1 -> 3. A restart must show 0 again, not 1.
-  Sequence::Create().Append(Linear(a, 1, 1)).Append(Linear(a, 3, 1)).SetLoops(2);
-  StepTo(1.5);
+  // After a pause, two tweens of one value: 0 -> 1, then 1 -> 3. A restart must show 0 again
+  // during the pause, not 1.
+  Sequence::Create().AppendInterval(0.5f).Append(Linear(a, 1, 1)).Append(Linear(a, 3, 1)).SetLoops(2);
+  StepTo(2.0);
   EXPECT_NEAR(a, 2.0f, 1e-3f);
-  StepTo(2.1);
-  EXPECT_NEAR(a, 0.1f, 1e-3f);
-  StepTo(4.0);
+  StepTo(2.6);
+  EXPECT_EQ(a, 0.0f);
+  StepTo(3.5);
+  EXPECT_NEAR(a, 0.5f, 1e-3f);
+  StepTo(5.0);
   EXPECT_EQ(a, 3.0f);
 }
 

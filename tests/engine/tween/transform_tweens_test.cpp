@@ -91,9 +91,12 @@ TEST_F(TransformTweenTest, RotateModesTakeTheShortWayOrTheFullAngle) {
 }
 
 TEST_F(TransformTweenTest, QuarterTurnsReadFromTheCurrentAngleNeverTumble) {
-  // A turnstile: every 0.4 s, turn to (0, y + 90, 0) with y read back from the rotation.
+  // A turnstile: every 0.4 s, turn to (0, y + 90, 0) with y read back from the rotation. It
+  // starts a hair off level, so its x and z read back as 359.9995.
   GameObject* o = GameObject::Create("turnstile");
   Transform& t = o->transform();
+  t.SetRotation(Math::Euler(-0.0005f, 0, -0.0005f));
+  ASSERT_GT(t.eulerAngles().x, 359.0f);
   for (int turn = 1; turn <= 8; ++turn) {
     Tween::Rotate(t, {0, t.eulerAngles().y + 90, 0}, 0.3f, RotateMode::FastBeyond360);
     for (int i = 0; i < 8; ++i) {

@@ -25,7 +25,9 @@ TEST_F(TweenTest, ReachesItsEndExactlyAtItsDurationAndCompletesOnce) {
     Ease ease;
   };
   const Case cases[] = {{0.1f, 1.0f, Ease::Linear}, {1 / 60.0f, 1.0f, Ease::OutQuad}, {1 / 30.0f, 0.3f, Ease::InOutBack},
-                        {0.016f, 0.4f, Ease::OutElastic}, {0.25f, 0.1f, Ease::InSine}};
+                        {0.016f, 0.4f, Ease::OutElastic}, {0.25f, 0.1f, Ease::InSine},
+                        // Ten frames of 0.03f add up to a hair less than 0.3f.
+                        {0.03f, 0.3f, Ease::Linear}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dt " << c.dt << " duration " << c.duration);
     Clean();
