@@ -65,9 +65,8 @@ void Add(const Sequence& s, const TweenHandle& tween, double at, bool prepend, c
   child->playing = true;
   seq->duration = std::max(seq->duration, at + length);
   seq->lastStart = at;
-  if (child->link.object) seq->childLinks.push_back(child->link);
-  seq->childLinks.insert(seq->childLinks.end(), child->childLinks.begin(), child->childLinks.end());
-  seq->linked = seq->linked || child->linked;
+  tween_detail::AddChildLink(*seq, child->link);
+  for (const tween_detail::Link& l : child->childLinks) tween_detail::AddChildLink(*seq, l);
   Pool::Get().sweepNeeded = true;
   Place(*seq, SequenceItem{at, child->self, false, {}});
 }

@@ -156,6 +156,7 @@ void Complete(Core& t);                   // to the end with callbacks, then kil
 bool LinksAlive(const Core& t);
 void SetCallback(Core& t, std::function<void()> Core::*slot, CallbackBit bit, std::function<void()> fn);
 void SetLink(Core& t, const Object& target);
+void AddChildLink(Core& seq, const Link& link);  // once per target
 bool Targets(const Core& t, const Object* object, const Object* alsoObject);
 
 // Values (tween_values.cpp).

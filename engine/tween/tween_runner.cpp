@@ -242,6 +242,15 @@ void SetCallback(Core& t, std::function<void()> Core::*slot, CallbackBit bit, st
   else t.callbacks &= static_cast<uint8_t>(~bit);
 }
 
+void AddChildLink(Core& seq, const Link& link) {
+  if (!link.object) return;
+  seq.linked = true;
+  // Not skipped when it is the sequence's own target: that one may be replaced later.
+  for (const Link& l : seq.childLinks)
+    if (l.object == link.object && l.id == link.id) return;
+  seq.childLinks.push_back(link);
+}
+
 void SetLink(Core& t, const Object& target) {
   t.link = {&target, target.GetInstanceID(), target.LifeToken()};
   t.linked = true;
@@ -249,8 +258,7 @@ void SetLink(Core& t, const Object& target) {
   Pool& pool = Pool::Get();
   for (uint32_t p = t.parent; p != kNone;) {
     Core& parent = pool.Slot(p);
-    parent.childLinks.push_back(t.link);
-    parent.linked = true;
+    AddChildLink(parent, t.link);
     p = parent.parent;
   }
 }

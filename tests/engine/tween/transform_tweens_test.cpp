@@ -323,6 +323,16 @@ TEST_F(TransformTweenTest, TweensDieWithTheirTargetWithoutCompleting) {
   EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0u);
 }
 
+TEST_F(TransformTweenTest, ASequenceRelinkedElsewhereStillDiesWithItsTweensTargets) {
+  GameObject* frog = GameObject::Create("frog");
+  GameObject* pond = GameObject::Create("pond");
+  Sequence hop = Tween::Jump(frog->transform(), {0, 0, 5}, 1, 3, 2.0f).SetLink(*pond);
+  frames.Frames(3);
+  Destroy(frog);
+  frames.Frames(2);
+  EXPECT_FALSE(hop.IsActive());
+}
+
 TEST_F(TransformTweenTest, CompletingATweenWhoseTargetIsGoneTouchesNothing) {
   GameObject* o = GameObject::Create("gone");
   int completions = 0, kills = 0;
