@@ -16,8 +16,9 @@
 
 namespace hl {
 
-// The Android player class whose static "currentActivity" is the running activity.
-inline constexpr std::string_view kAndroidPlayerClass = "com.unity3d.player.UnityPlayer";
+// Our engine's Android player class (the activity host of the Android build); its static
+// "currentActivity" is the running activity.
+inline constexpr std::string_view kAndroidPlayerClass = "com.hazardlane.engine.GamePlayer";
 inline constexpr std::string_view kAndroidActivityClass = "android.app.Activity";
 inline constexpr std::string_view kAndroidVibratorClass = "android.os.Vibrator";
 
