@@ -40,14 +40,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(const fs::path& file, std::string& er
     error = where + "cannot be opened (" + SDL_GetError() + ")";
     return nullptr;
   }
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* raw = nullptr;
   Uint32 rawLen = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &raw, &rawLen)) {  // closes `rw` either way
+  if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &raw, &rawLen)) {  // closes `rw` either way
     error = where + "expected a RIFF/WAVE sound file (" + SDL_GetError() + ")";
     return nullptr;
   }
-  if (spec.channels < 1 || spec.channels > 8 || spec.freq <= 0) {
+  if (wavFormat.channels < 1 || wavFormat.channels > 8 || wavFormat.freq <= 0) {
     SDL_FreeWAV(raw);
     error = where + "expected 1 to 8 channels at a positive rate";
     return nullptr;
@@ -55,8 +55,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const fs::path& file, std::string& er
 
   // Everything is kept as 16-bit native-endian samples; the backend converts rate and layout.
   SDL_AudioCVT cvt;
-  const int build = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                                      spec.freq);
+  const int build = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, wavFormat.channels,
+                                      wavFormat.freq);
   if (build < 0) {
     SDL_FreeWAV(raw);
     error = where + "unsupported sample format (" + SDL_GetError() + ")";
@@ -76,12 +76,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const fs::path& file, std::string& er
     bytes = static_cast<size_t>(cvt.len_cvt);
   }
 
-  const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(spec.channels);
+  const size_t frameBytes = sizeof(int16_t) * static_cast<size_t>(wavFormat.channels);
   bytes -= bytes % frameBytes;  // a torn last frame is dropped
   std::vector<int16_t> samples(bytes / sizeof(int16_t));
   if (bytes > 0) std::memcpy(samples.data(), work.data(), bytes);
   return std::shared_ptr<AudioClip>(
-      new AudioClip(file.stem().string(), spec.freq, spec.channels, std::move(samples)));
+      new AudioClip(file.stem().string(), wavFormat.freq, wavFormat.channels, std::move(samples)));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const fs::path& file) {
