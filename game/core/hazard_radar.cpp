@@ -7,17 +7,18 @@
 // hazard at a future moment by replaying what it recorded whole cycles earlier; where it has
 // not yet watched a full, settled cycle it assumes the worst.
 //
-// The decision compares three plans over the next moments: keep holding; hold this frame and
-// then brake; brake now. Holding is safe when either of the first two meets no hazard on the
-// way and does not end parked where a hazard sweeps. When every plan meets one, the plan that
-// meets it latest wins (usually: drive on out of a hazard's reach).
+// The decision compares plans over the next moments, simulated with the car's own speed rule:
+// keep holding; hold for a while and then brake to a stop (past one hazard, short of the
+// next); brake now. Holding is safe when a holding plan meets no hazard on the way and does not
+// end parked where a hazard sweeps. When no plan is clean, one that only risks hazards not yet
+// watched long enough beats one that meets a hazard for sure, stopping first; when all of them
+// meet one, the plan that meets it latest wins (usually: drive on out of a hazard's reach).
 #include "game/core/hazard_radar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -50,6 +51,8 @@ constexpr float FrameStep = 0.1f;
 constexpr float LateralMargin = 0.12f;
 constexpr float VerticalMargin = 0.08f;
 constexpr float AlongMargin = 0.22f;
+// A car that is already stopping may stand this close to a stretch it waits for.
+constexpr float ParkSlack = 0.05f;
 // Replayed moments look this far either side (frame-timing jitter of the repeating motions).
 constexpr float TimeSlack = 0.06f;
 // How far ahead in time the plans look.
@@ -176,6 +179,21 @@ struct Sample {
 
 constexpr float Nowhere = std::numeric_limits<float>::max();
 
+// What a plan risks at one moment: nothing; a hazard the radar has not watched long enough
+// that may be there; a hazard it has seen there at this point of its cycle.
+enum class Risk { None, Maybe, Hit };
+
+// The first frame (1-based) of a plan that risks a maybe or a hit; 0 for none.
+struct Outcome {
+  int maybe = 0;
+  int hit = 0;
+  bool clean() const { return maybe == 0 && hit == 0; }
+  void Note(Risk r, int frame) {
+    if (r == Risk::Maybe && maybe == 0) maybe = frame;
+    if (r == Risk::Hit && hit == 0) hit = frame;
+  }
+};
+
 struct Track {
   Ref<Collider> collider;
   float home = 0;        // distance along the road nearest the hazard when first seen
@@ -258,10 +276,11 @@ class Radar {
   void BuildTracks(GameObject& layout, PathCreator& path);
   void SampleAll(double now);
   Sample Measure(Track& track, const Shape& shape) const;
-  bool Touches(const Track& track, double t, float d) const;
-  bool ParkedInReach(float d, double now) const;
-  // First frame (1-based) at which a plan meets a hazard; 0 when it meets none.
-  int FirstConflict(int holdFrames, double now, float d0, float v0, float vmax, float dt) const;
+  Risk Touches(const Track& track, double t, float d) const;
+  Risk ParkedInReach(float d, double now, float margin) const;
+  // What holding for `holdFrames` frames and then braking to a stop meets; with `quick`, it stops
+  // looking at the first risk of any kind.
+  Outcome Follow(int holdFrames, double now, float d0, float v0, float vmax, float dt, bool quick = false) const;
   void BodyOfCar(Player& car);
 
   uint64_t layoutId_ = 0, pathId_ = 0;
@@ -374,19 +393,23 @@ void Radar::SampleAll(double now) {
   }
 }
 
-bool Radar::Touches(const Track& track, double t, float d) const {
-  if (track.count == 0) return false;
+// Whether car distance `d` lies in [a, b], widened by `extra` on both sides and by one step of
+// the car placements (the stretch was measured at those steps).
+bool InStretch(float a, float b, float d, float extra) {
+  return a <= b && d >= a - FrameStep - extra && d <= b + FrameStep + extra;
+}
+
+Risk Radar::Touches(const Track& track, double t, float d) const {
+  if (track.count == 0 || !track.collider) return Risk::None;  // gone (burst or removed)
   const Sample& latest = track.Latest();
-  auto in = [d](float a, float b) { return a <= b && d >= a - FrameStep && d <= b + FrameStep; };
-  if (!track.collider) return false;  // gone (burst or removed)
-  if (track.period <= 0) return in(latest.a, latest.b);
+  if (track.period <= 0) return InStretch(latest.a, latest.b, d, 0) ? Risk::Hit : Risk::None;
   // Whole cycles back from t, to the latest moment recorded.
   const double cycles = std::ceil((t - latest.time) / track.period);
   const double replay = t - std::max(1.0, cycles) * track.period;
   const double oldest = track.Back(track.count - 1).time;
   if (replay - TimeSlack < std::max(oldest, track.reliableFrom)) {
     // Not watched long enough: it may be anywhere it has been near.
-    return in(track.reachA, track.reachB);
+    return InStretch(track.reachA, track.reachB, d, 0) ? Risk::Maybe : Risk::None;
   }
   const size_t back = static_cast<size_t>(std::max(0.0, std::round((latest.time - replay) / frameDt_)));
   const size_t slack = static_cast<size_t>(std::ceil(TimeSlack / frameDt_));
@@ -394,26 +417,31 @@ bool Radar::Touches(const Track& track, double t, float d) const {
   const size_t to = std::min(back + slack, track.count - 1);
   for (size_t i = from; i <= to; ++i) {
     const Sample& s = track.Back(i);
-    if (std::abs(s.time - replay) <= TimeSlack + 1e-4 && in(s.a, s.b)) return true;
+    if (std::abs(s.time - replay) <= TimeSlack + 1e-4 && InStretch(s.a, s.b, d, 0)) return Risk::Hit;
   }
-  return false;
+  return Risk::None;
 }
 
-bool Radar::ParkedInReach(float d, double now) const {
+Risk Radar::ParkedInReach(float d, double now, float margin) const {
+  // Stricter than Touches at every moment, so that a stop found safe now stays safe while the
+  // car brakes into it over the next frames.
+  Risk worst = Risk::None;
   for (size_t i : near_) {
     const Track& track = tracks_[i];
     if (!track.collider) continue;
     if (track.period == 0) {
-      if (Touches(track, now, d)) return true;
+      if (InStretch(track.Latest().a, track.Latest().b, d, margin)) return Risk::Hit;
       continue;
     }
-    if (d >= track.everA - AlongMargin && d <= track.everB + AlongMargin) return true;
-    if (now < track.reliableFrom + track.period && d >= track.reachA && d <= track.reachB) return true;
+    if (InStretch(track.everA, track.everB, d, margin)) return Risk::Hit;
+    if (now < track.reliableFrom + track.period + Horizon && InStretch(track.reachA, track.reachB, d, margin))
+      worst = Risk::Maybe;
   }
-  return false;
+  return worst;
 }
 
-int Radar::FirstConflict(int holdFrames, double now, float d0, float v0, float vmax, float dt) const {
+Outcome Radar::Follow(int holdFrames, double now, float d0, float v0, float vmax, float dt, bool quick) const {
+  Outcome out;
   const int frames = static_cast<int>(std::ceil(Horizon / dt));
   float d = d0, v = v0;
   for (int k = 1; k <= frames; ++k) {
@@ -423,14 +451,17 @@ int Radar::FirstConflict(int holdFrames, double now, float d0, float v0, float v
       v -= v * PlayerManager::BrakeShare;
     d += v * dt;
     const double t = now + k * dt;
-    for (size_t i : near_)
-      if (Touches(tracks_[i], t, d)) return k;
+    for (size_t i : near_) out.Note(Touches(tracks_[i], t, d), k);
+    if (out.hit || (quick && out.maybe)) return out;
     if (k > holdFrames && v < 0.02f) {
       // Stopped: it stays here until the next decision, so it must not stand where anything sweeps.
-      return ParkedInReach(d, now) ? k : 0;
+      // A stop the car has yet to drive to keeps a wider berth than the one it is braking into
+      // now, so that it does not hesitate at the edge of where it waits.
+      out.Note(ParkedInReach(d, now, holdFrames > 0 ? AlongMargin : ParkSlack), k);
+      return out;
     }
   }
-  return 0;
+  return out;
 }
 
 bool Radar::Refresh(GameManager& gm) {
@@ -481,13 +512,23 @@ bool Radar::Decide() {
   }
 
   const int frames = static_cast<int>(std::ceil(Horizon / dt));
-  const int hold = FirstConflict(frames, now, d0, v0, vmax, dt);
-  if (hold == 0) return lastAnswer_ = true;
-  const int holdThenBrake = FirstConflict(1, now, d0, v0, vmax, dt);
-  if (holdThenBrake == 0) return lastAnswer_ = true;
-  const int brake = FirstConflict(0, now, d0, v0, vmax, dt);
-  if (brake == 0) return lastAnswer_ = false;
-  return lastAnswer_ = std::max(hold, holdThenBrake) >= brake;
+  const Outcome hold = Follow(frames, now, d0, v0, vmax, dt);
+  if (hold.clean()) return lastAnswer_ = true;
+  const Outcome holdThenBrake = Follow(1, now, d0, v0, vmax, dt);
+  if (holdThenBrake.clean()) return lastAnswer_ = true;
+  // Holding longer before braking: past one hazard to a stop before the next. Plans that hold
+  // up to where holding all the way first meets something share that meeting, so they are
+  // not tried.
+  const int firstRisk = std::min(hold.maybe ? hold.maybe : frames, hold.hit ? hold.hit : frames);
+  for (int n = 2; n < firstRisk; n += n < 40 ? 1 : 3)
+    if (Follow(n, now, d0, v0, vmax, dt, true).clean()) return lastAnswer_ = true;
+  const Outcome brake = Follow(0, now, d0, v0, vmax, dt);
+  if (brake.clean()) return lastAnswer_ = false;
+  // No clean plan. One that meets only maybes beats one that meets a hazard for sure, and
+  // stopping is the most careful of them; when all of them meet one, the latest meeting wins.
+  if (!brake.hit) return lastAnswer_ = false;
+  if (!holdThenBrake.hit || !hold.hit) return lastAnswer_ = true;
+  return lastAnswer_ = std::max(hold.hit, holdThenBrake.hit) >= brake.hit;
 }
 
 Radar& TheRadar() {

@@ -277,7 +277,11 @@ def build_part(rng, d, path, at, kind, prefix):
     return nodes, reach, label, False
 
 
-COMBO_SPREAD = 2.7
+# How far each single hazard reaches along the road from its centre. The two parts of a combo
+# stand far enough apart for the car to stop between them.
+EXTENT = {"pendulum": 0.6, "hammer": 0.45, "turningbar": 1.8, "windmill": 0.2, "spring": 0.45, "shuttle": 0.7,
+          "halfshuttle": 0.7}
+COMBO_GAP = 2.9
 
 
 def make_layout(index, rng, path):
@@ -308,7 +312,8 @@ def make_layout(index, rng, path):
             second = rng.choice(singles)
             name = "%s_Combo" % number
             parts, reach = [], 0.0
-            for i, (k, dz) in enumerate(((kind, -COMBO_SPREAD), (second, COMBO_SPREAD))):
+            apart = EXTENT[kind] + EXTENT[second] + COMBO_GAP
+            for i, (k, dz) in enumerate(((kind, -apart / 2), (second, apart / 2))):
                 at = s + dz
                 part_name = "Part%d" % (i + 1)
                 nodes, part_reach, label, world = build_part(rng, d, path, at, k, name + "/" + part_name)
@@ -320,10 +325,10 @@ def make_layout(index, rng, path):
                 if not world:
                     part["rotation"] = [0, r2(path.heading(at)), 0]
                 parts.append(part)
-                reach = max(reach, COMBO_SPREAD + part_reach)
+                reach = max(reach, apart / 2 + part_reach)
             node = {"name": name, "position": [r2(c) for c in centre], "children": parts}
         groups.append((node, s))
-        spacing = lerpf(22, 11, d) * rng.uniform(0.85, 1.2)
+        spacing = lerpf(19, 11, d) * rng.uniform(0.85, 1.2)
         s += spacing + 2 * reach
     return groups
 
