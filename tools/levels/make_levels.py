@@ -289,13 +289,16 @@ def make_layout(index, rng, path):
     d = index / (ROAD_COUNT - 1)
     unlock = dict(KIND_UNLOCKS)
     kinds = [k for k, first in KIND_UNLOCKS if first <= index]
-    # The newest kind shows up more on the road that introduces it.
-    weights = [KIND_WEIGHTS[k] * (3 if unlock[k] == index else 1) for k in kinds]
+    # The newest kind shows up more on the road that introduces it; the same kind twice in a
+    # row is rare.
+    weights = [KIND_WEIGHTS[k] * (2 if unlock[k] == index else 1) for k in kinds]
     singles = [k for k in kinds if k not in ("pendulums", "hammers")]
     groups = []
     s = FIRST_HAZARD + rng.uniform(0, 4)
+    previous = None
     while s < path.length - FINISH_CLEAR:
-        kind = rng.choices(kinds, weights)[0]
+        kind = rng.choices(kinds, [w * (0.15 if k == previous else 1) for k, w in zip(kinds, weights)])[0]
+        previous = kind
         number = "G%02d" % (len(groups) + 1)
         combo = index >= 8 and kind in singles and rng.random() < lerpf(0.0, 0.45, d)
         centre = path.point(s)
