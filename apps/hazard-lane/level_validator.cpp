@@ -1,6 +1,7 @@
 #include "apps/hazard-lane/level_validator.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -50,8 +51,16 @@ RoadResult PlayRoad(Session& session, int road, bool bonus) {
       break;
     }
   }
-  lm->forcedRoadIndex = -1;
   result.seconds = static_cast<float>(Time::timeAsDouble() - start);
+  // Let the finished level's screen come up before the next road, so its timed routine cannot
+  // land in the middle of the next run.
+  const double settle = Time::timeAsDouble();
+  while (result.finished && Time::timeAsDouble() - settle < 3.0) {
+    session.Frame();
+    GameObject* next = UIManager::Instance ? UIManager::Instance->GetPanel("NextLevelPanel") : nullptr;
+    if (next && next->activeSelf()) break;
+  }
+  lm->forcedRoadIndex = -1;
   result.attempts = 1 + (GameManager::failedRuns - failsBefore);
   return result;
 }
@@ -61,7 +70,7 @@ RoadResult PlayRoad(Session& session, int road, bool bonus) {
 int ValidateLevels(Options options, const char* argv0) {
   options.headless = true;
   options.autoplay = true;
-  options.reportJsonl = false;
+  options.reportJsonl = std::getenv("HL_VALIDATE_REPORT") != nullptr;  // debugging the bot
   options.screenshots.clear();
   fs::path scratch;
   if (options.dataDir.empty()) {
