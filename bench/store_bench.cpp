@@ -6,11 +6,11 @@
 #include <string>
 
 #include "engine/base/log.h"
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 
 namespace {
 
-using hl::PlayerPrefs;
+using hl::PreferenceStore;
 using hl::PrefsSync;
 
 struct BenchStoreFile {
@@ -18,10 +18,10 @@ struct BenchStoreFile {
   explicit BenchStoreFile(PrefsSync sync) {
     dir = std::filesystem::temp_directory_path() / ("hl-store-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
-    ok = PlayerPrefs::Open(dir / "prefs.db", sync);
+    ok = PreferenceStore::Open(dir / "prefs.db", sync);
   }
   ~BenchStoreFile() {
-    PlayerPrefs::Close();
+    PreferenceStore::Close();
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
@@ -35,11 +35,11 @@ void SetIntLoop(benchmark::State& state, PrefsSync sync) {
     return;
   }
   int i = 0;
-  for (auto _ : state) PlayerPrefs::SetInt("PLAYER_COIN", ++i);
+  for (auto _ : state) PreferenceStore::SetInt("PLAYER_COIN", ++i);
 }
 
 // The game's setting (WAL, synchronous=NORMAL).
-void BM_PrefsSetInt(benchmark::State& state) { SetIntLoop(state, PlayerPrefs::kDefaultSync); }
+void BM_PrefsSetInt(benchmark::State& state) { SetIntLoop(state, PreferenceStore::kDefaultSync); }
 BENCHMARK(BM_PrefsSetInt);
 
 // For comparison: the same write with an fsync of the WAL at every commit.
@@ -47,10 +47,10 @@ void BM_PrefsSetInt_SyncFull(benchmark::State& state) { SetIntLoop(state, PrefsS
 BENCHMARK(BM_PrefsSetInt_SyncFull);
 
 void BM_PrefsGetInt(benchmark::State& state) {
-  BenchStoreFile file(PlayerPrefs::kDefaultSync);
-  for (int k = 0; k < 200; ++k) PlayerPrefs::SetInt("PLAYER_SKIN_" + std::to_string(k), k);
+  BenchStoreFile file(PreferenceStore::kDefaultSync);
+  for (int k = 0; k < 200; ++k) PreferenceStore::SetInt("PLAYER_SKIN_" + std::to_string(k), k);
   const std::string key = "PLAYER_SKIN_117";
-  for (auto _ : state) benchmark::DoNotOptimize(PlayerPrefs::GetInt(key));
+  for (auto _ : state) benchmark::DoNotOptimize(PreferenceStore::GetInt(key));
 }
 BENCHMARK(BM_PrefsGetInt);
 

@@ -8,16 +8,16 @@
 #include "engine/base/clock.h"
 #include "engine/base/report.h"
 #include "engine/platform/data_folder.h"
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 #include "game/core/game_manager.h"
 
 namespace hl {
 
 int DumpPrefs(const Options& options) {
   if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-  if (!PlayerPrefs::Open(DataFolder::Get() / "save.db")) return 1;
+  if (!PreferenceStore::Open(DataFolder::Get() / "save.db")) return 1;
   nlohmann::json all = nlohmann::json::object();
-  for (const auto& e : PlayerPrefs::All()) {
+  for (const auto& e : PreferenceStore::All()) {
     if (e.isInt)
       all[e.key] = e.intValue;
     else
@@ -25,7 +25,7 @@ int DumpPrefs(const Options& options) {
   }
   // Stored strings may hold any bytes; replace what is not UTF-8 rather than fail.
   std::printf("%s\n", all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
-  PlayerPrefs::Close();
+  PreferenceStore::Close();
   return 0;
 }
 

@@ -7,7 +7,7 @@
 
 #include "apps/hazard-lane/session.h"
 #include "engine/base/clock.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_data.h"
@@ -95,7 +95,7 @@ int ValidateLevels(Options options, const char* argv0) {
                 "seconds");
     for (int road = 0; road < roads; ++road) {
       RoadResult common = PlayRoad(session, road, false);
-      PathCreator* path = gm->levelManager->curRoadPath.get();
+      RoadPath* path = gm->levelManager->curRoadPath.get();
       GameObject* layout = gm->levelManager->curLevelObstacle.get();
       float length = path ? path->length() : 0;
       int groups = layout ? static_cast<int>(layout->childCount()) : 0;

@@ -20,7 +20,7 @@
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 #include "engine/tween/tween_manager.h"
 #include "sdk/admob/test_network.h"
 #include "sdk/sdk_runtime.h"
@@ -43,7 +43,7 @@ bool Session::Start(const char* argv0) {
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
   std::error_code ec;
   fs::create_directories(DataFolder::Get(), ec);
-  if (!PlayerPrefs::Open(DataFolder::Get() / "save.db")) {
+  if (!PreferenceStore::Open(DataFolder::Get() / "save.db")) {
     Log::Error("cannot open the save in " + DataFolder::Get().string() + "; progress of this run will not be kept");
   }
 
@@ -144,7 +144,7 @@ void Session::Stop() {
   Presentation::Shutdown();
   window_.reset();
   AudioSystem::Shutdown();
-  PlayerPrefs::Close();
+  PreferenceStore::Close();
 }
 
 }  // namespace hl

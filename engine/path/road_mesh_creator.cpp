@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/base/log.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/render/mesh_filter.h"
 
 namespace hl {
@@ -82,10 +82,10 @@ MeshFilter* RoadMeshCreator::TargetFilter() {
 }
 
 void RoadMeshCreator::TriggerUpdate() {
-  const PathCreator* creator = GetComponentInParent<PathCreator>();
+  const RoadPath* creator = GetComponentInParent<RoadPath>();
   if (!creator) {
     Log::Warning("RoadMeshCreator on \"" + gameObject().name() +
-                 "\": no PathCreator on the object or its parents; the road mesh is not built");
+                 "\": no RoadPath on the object or its parents; the road mesh is not built");
     return;
   }
   // A fresh mesh every time: the old one may be shared with the template this road came from.

@@ -1,5 +1,5 @@
 #pragma once
-// RoadMeshCreator: builds a road's visible mesh from the PathCreator on its object (or the
+// RoadMeshCreator: builds a road's visible mesh from the RoadPath on its object (or the
 // nearest parent with one): a slab `roadWidth` wide and `thickness` deep along the path, with
 // top surface, both sides and bottom, normals, and uvs that tile along the road by distance.
 // The mesh is in the path object's local space and goes into the MeshFilter of the child

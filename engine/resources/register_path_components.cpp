@@ -1,5 +1,5 @@
 // Data-file fields of the road path and the road-mesh builder.
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/path/path_data.h"
 #include "engine/path/road_mesh_creator.h"
 #include "engine/resources/component_registry.h"
@@ -7,7 +7,7 @@
 namespace hl {
 
 void RegisterPathComponents() {
-  ComponentRegistry::Register<PathCreator>("PathCreator", [](PathCreator& c, FieldReader& r) {
+  auto readRoadPath = [](RoadPath& c, FieldReader& r) {
     const nlohmann::json* anchors = r.Raw("anchors");
     if (!anchors) return r.Error("anchors", "a list of at least 2 points [x, y, z]");
     std::string error;
@@ -16,7 +16,9 @@ void RegisterPathComponents() {
     bool closed = false;
     r.Read("closed", closed);
     c.SetAnchors(std::move(*points), closed);
-  });
+  };
+  ComponentRegistry::Register<RoadPath>("RoadPath", readRoadPath);
+  ComponentRegistry::Register<RoadPath>("PathCreator", readRoadPath);  // TEMPORARY during the rename
   ComponentRegistry::Register<RoadMeshCreator>("RoadMeshCreator", [](RoadMeshCreator& c, FieldReader& r) {
     r.Read("roadWidth", c.roadWidth);
     r.Read("thickness", c.thickness);

@@ -1,7 +1,7 @@
 #pragma once
 // PrefsDatabase: the preference store's file, one SQLite database in WAL mode. Every Put/Delete
 // is its own committed transaction before it returns, so a killed process keeps every write that
-// returned. PlayerPrefs is the facade the game uses; this class is the disk side only.
+// returned. PreferenceStore is the facade the game uses; this class is the disk side only.
 #include <filesystem>
 #include <memory>
 #include <string>

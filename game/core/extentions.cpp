@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/scene/game_object.h"
 
 namespace hl::Extentions {
@@ -16,7 +16,7 @@ GameObject* FindParentRecursivelyByTag(Transform* trans, std::string_view tag) {
   return nullptr;
 }
 
-GameObject* CreateWorldItemByDistance(PathCreator& roadPath, float dis, TemplateRef prefb) {
+GameObject* CreateWorldItemByDistance(RoadPath& roadPath, float dis, TemplateRef prefb) {
   if (!prefb) return nullptr;
   Vector3 p = roadPath.GetPointAtDistance(dis, EndOfPathInstruction::Loop);
   Quaternion q = roadPath.GetRotationAtDistance(dis, EndOfPathInstruction::Loop);

@@ -7,7 +7,7 @@
 
 namespace hl {
 
-class PathCreator;
+class RoadPath;
 class Transform;
 class GameObject;
 
@@ -15,7 +15,7 @@ namespace Extentions {
 // The nearest object, from `trans`'s own upwards, tagged `tag`; null (and a log line) if none.
 GameObject* FindParentRecursivelyByTag(Transform* trans, std::string_view tag);
 // Places one scenery item 0.8 units left or right of the road at distance `dis` (wrapping).
-GameObject* CreateWorldItemByDistance(PathCreator& roadPath, float dis, TemplateRef prefb);
+GameObject* CreateWorldItemByDistance(RoadPath& roadPath, float dis, TemplateRef prefb);
 // The rotation about the vertical axis by `q`'s heading, without pitch and roll.
 Quaternion GetIdentityQuaternion(const Quaternion& q);
 }  // namespace Extentions

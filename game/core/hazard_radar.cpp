@@ -23,7 +23,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/math.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/collider.h"
@@ -272,8 +272,8 @@ class Radar {
 
  private:
   bool Refresh(GameManager& gm);
-  void BuildFrames(PathCreator& path);
-  void BuildTracks(GameObject& layout, PathCreator& path);
+  void BuildFrames(RoadPath& path);
+  void BuildTracks(GameObject& layout, RoadPath& path);
   void SampleAll(double now);
   Sample Measure(Track& track, const Shape& shape) const;
   Risk Touches(const Track& track, double t, float d) const;
@@ -310,7 +310,7 @@ void Radar::BodyOfCar(Player& car) {
   }
 }
 
-void Radar::BuildFrames(PathCreator& path) {
+void Radar::BuildFrames(RoadPath& path) {
   roadLength_ = path.length();
   const int n = static_cast<int>(std::ceil(roadLength_ / FrameStep)) + 1;
   frames_.assign(static_cast<size_t>(std::max(n, 1)), {});
@@ -328,7 +328,7 @@ void Radar::BuildFrames(PathCreator& path) {
   }
 }
 
-void Radar::BuildTracks(GameObject& layout, PathCreator& path) {
+void Radar::BuildTracks(GameObject& layout, RoadPath& path) {
   tracks_.clear();
   std::vector<Collider*> colliders;
   layout.GetComponentsInChildren(colliders, false);
@@ -469,7 +469,7 @@ bool Radar::Refresh(GameManager& gm) {
   PlayerManager* pm = gm.playerManager.get();
   if (!lm || !pm || !pm->curPlayer) return false;
   GameObject* layout = lm->curLevelObstacle.get();
-  PathCreator* path = lm->curRoadPath.get();
+  RoadPath* path = lm->curRoadPath.get();
   if (!layout || !path) return false;
   if (layout->GetInstanceID() != layoutId_ || path->GetInstanceID() != pathId_) {
     layoutId_ = layout->GetInstanceID();

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/path/road_mesh_creator.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
@@ -36,7 +36,7 @@ void LevelManager::OnLevelBegin() {
   CreateLevelSubs();
   CreateRoadMesh();
   if (WorldManager* world = worldManager.get())
-    if (PathCreator* path = curRoadPath.get()) world->CreateWorld(*path);
+    if (RoadPath* path = curRoadPath.get()) world->CreateWorld(*path);
 }
 
 void LevelManager::OnLevelFinish() {
@@ -50,7 +50,7 @@ void LevelManager::SetObstacleColor(const std::string& color) {
 }
 
 void LevelManager::CreateRoad() {
-  if (PathCreator* old = curRoadPath.get()) {
+  if (RoadPath* old = curRoadPath.get()) {
     // The road's root is the path's parent; props and scenery hang under the path.
     GameObject* root = old->gameObject().parent() ? old->gameObject().parent() : &old->gameObject();
     root->SetActive(false);
@@ -60,7 +60,7 @@ void LevelManager::CreateRoad() {
   TemplateRef road = roadsTemplates[currentLevelIndex];
   if (!road) return;
   GameObject& copy = Instantiate(*road, Vec3::zero, Math::Identity());
-  curRoadPath = copy.GetComponentInChildren<PathCreator>(true);
+  curRoadPath = copy.GetComponentInChildren<RoadPath>(true);
   if (!curRoadPath) Log::Error("LevelManager: road " + std::to_string(currentLevelIndex) + " has no road path");
 }
 
@@ -79,7 +79,7 @@ void LevelManager::CreateObstacles() {
 }
 
 void LevelManager::CreateLevelSubs() {
-  PathCreator* path = curRoadPath.get();
+  RoadPath* path = curRoadPath.get();
   if (!path) return;
   const float length = path->length();
   const Vector3 sink{0, -0.25f, 0};
@@ -105,7 +105,7 @@ void LevelManager::CreateRoadMesh() {
 }
 
 GameObject* LevelManager::CreateSubByT(TemplateRef tmpl, float t, const Vector3& posOffset, float localScale) {
-  PathCreator* path = curRoadPath.get();
+  RoadPath* path = curRoadPath.get();
   if (!path) return nullptr;
   return CreateSub(tmpl, path->GetPointAtTime(t, EndOfPathInstruction::Stop),
                    path->GetRotationAtTime(t, EndOfPathInstruction::Stop), posOffset, localScale);
@@ -113,7 +113,7 @@ GameObject* LevelManager::CreateSubByT(TemplateRef tmpl, float t, const Vector3&
 
 GameObject* LevelManager::CreateSubByDistance(TemplateRef tmpl, float distance, const Vector3& posOffset,
                                               float localScale) {
-  PathCreator* path = curRoadPath.get();
+  RoadPath* path = curRoadPath.get();
   if (!path) return nullptr;
   return CreateSub(tmpl, path->GetPointAtDistance(distance, EndOfPathInstruction::Stop),
                    path->GetRotationAtDistance(distance, EndOfPathInstruction::Stop), posOffset, localScale);
@@ -121,7 +121,7 @@ GameObject* LevelManager::CreateSubByDistance(TemplateRef tmpl, float distance, 
 
 GameObject* LevelManager::CreateSub(TemplateRef tmpl, const Vector3& pos, const Quaternion& q, const Vector3& posOffset,
                                     float localScale) {
-  PathCreator* path = curRoadPath.get();
+  RoadPath* path = curRoadPath.get();
   if (!tmpl || !path) return nullptr;
   GameObject& sub = Instantiate(*tmpl, pos, q);
   Transform& t = sub.transform();

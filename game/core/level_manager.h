@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/render/material.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/component.h"
@@ -13,7 +13,7 @@
 
 namespace hl {
 
-class PathCreator;
+class RoadPath;
 class WorldManager;
 
 class LevelManager : public Behaviour<LevelManager> {
@@ -36,7 +36,7 @@ class LevelManager : public Behaviour<LevelManager> {
   std::vector<TemplateRef> obstacleTemplates;
   MaterialPtr mat_Obstacle;
   int currentLevelIndex = 0;
-  Ref<PathCreator> curRoadPath;
+  Ref<RoadPath> curRoadPath;
   Ref<GameObject> curLevelObstacle;
   Ref<GameObject> curRewardBox;
   // Tools only (level validator): build this road instead of choosing one; -1 = choose.

@@ -1,7 +1,7 @@
 #include "game/core/obstacle_bobs.h"
 
 #include "engine/base/log.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
@@ -9,11 +9,11 @@
 namespace hl {
 
 void Obstacle_Bobs::Awake() {
-  roadPath = GetComponent<PathCreator>();
+  roadPath = GetComponent<RoadPath>();
   bobTemplate = Resources::LoadTemplate(BobResource);
-  PathCreator* path = roadPath.get();
+  RoadPath* path = roadPath.get();
   if (!path || !bobTemplate) {
-    Log::Error("Obstacle_Bobs on '" + gameObject().name() + "' needs a PathCreator on its object and the template \"" +
+    Log::Error("Obstacle_Bobs on '" + gameObject().name() + "' needs a RoadPath on its object and the template \"" +
                BobResource + "\"");
     return;
   }

@@ -1,5 +1,5 @@
 #pragma once
-// Obstacle_Bobs: a row of pendulums hung along the bob path (the PathCreator on its own object):
+// Obstacle_Bobs: a row of pendulums hung along the bob path (the RoadPath on its own object):
 // the first at the path's start, every further one at its end. Each swings between
 // +startAngle and -startAngle, one swing per its own duration, after its own delay.
 // The row's object is expected to stand unrotated; the path's heading turns the pendulums.
@@ -10,7 +10,7 @@
 
 namespace hl {
 
-class PathCreator;
+class RoadPath;
 
 struct Obstacle_Bob {
   float delay = 0;
@@ -24,7 +24,7 @@ class Obstacle_Bobs : public Behaviour<Obstacle_Bobs> {
   std::vector<Obstacle_Bob> bobs;
   float startAngle = 45;
   TemplateRef bobTemplate = nullptr;
-  Ref<PathCreator> roadPath;
+  Ref<RoadPath> roadPath;
 
   // Kept for templates that call it; it does nothing.
   void Rotate(float duration);

@@ -1,36 +1,36 @@
 #include "game/core/path_follower.h"
 
 #include "engine/base/clock.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "game/core/player_data.h"
 
 namespace hl {
 
 float PathFollower::Progress() const {
-  PathCreator* path = roadPath.get();
+  RoadPath* path = roadPath.get();
   if (!path || path->length() <= 0) return 0;
   return distanceTravelled / path->length();
 }
 
 void PathFollower::SetPointAtTime(float t) {
-  PathCreator* path = roadPath.get();
+  RoadPath* path = roadPath.get();
   if (!path) return;
   transform().SetPositionAndRotation(path->GetPointAtTime(t, endOfPath), path->GetRotationAtTime(t, endOfPath));
 }
 
 void PathFollower::OnPathChanged() {
-  if (PathCreator* path = roadPath.get()) distanceTravelled = path->GetClosestDistanceAlongPath(transform().position());
+  if (RoadPath* path = roadPath.get()) distanceTravelled = path->GetClosestDistanceAlongPath(transform().position());
 }
 
 void PathFollower::Start() {
-  if (PathCreator* path = roadPath.get()) {
+  if (RoadPath* path = roadPath.get()) {
     path->pathUpdated.Add(this, &PathFollower::OnPathChanged);
     subscribedPath = roadPath;
   }
 }
 
 void PathFollower::Update() {
-  PathCreator* path = roadPath.get();
+  RoadPath* path = roadPath.get();
   if (!path) return;
   if (SetBySpeed) {
     distanceTravelled += speed * Time::deltaTime();
@@ -45,6 +45,6 @@ void PathFollower::Update() {
 namespace hl {
 // A follower that goes away before its path must not leave a callback behind.
 void PathFollower::OnDestroy() {
-  if (PathCreator* path = subscribedPath.get()) path->pathUpdated.Remove(this, &PathFollower::OnPathChanged);
+  if (RoadPath* path = subscribedPath.get()) path->pathUpdated.Remove(this, &PathFollower::OnPathChanged);
 }
 }  // namespace hl

@@ -1,16 +1,16 @@
 #pragma once
 // PathFollower: moves its object along a road path by a speed, or places it at a normalised
 // time; the car's follower also reports the level progress to the profile.
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/scene/component.h"
 
 namespace hl {
 
-class PathCreator;
+class RoadPath;
 
 class PathFollower : public Behaviour<PathFollower> {
  public:
-  Ref<PathCreator> roadPath;
+  Ref<RoadPath> roadPath;
   EndOfPathInstruction endOfPath = EndOfPathInstruction::Stop;
   float speed = 5;
   bool SetBySpeed = true;
@@ -27,7 +27,7 @@ class PathFollower : public Behaviour<PathFollower> {
   void OnDestroy() override;
 
  private:
-  Ref<PathCreator> subscribedPath;
+  Ref<RoadPath> subscribedPath;
 };
 
 }  // namespace hl

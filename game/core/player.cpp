@@ -41,22 +41,22 @@ float Player::Speed() { return GetPathFollower() ? GetPathFollower()->speed : 0.
 void Player::SetSpeed(float s) {
   if (auto* f = GetPathFollower()) f->speed = s;
 }
-PathCreator* Player::Path() { return GetPathFollower() ? GetPathFollower()->roadPath.get() : nullptr; }
-void Player::SetPath(PathCreator* path) {
+RoadPath* Player::Path() { return GetPathFollower() ? GetPathFollower()->roadPath.get() : nullptr; }
+void Player::SetPath(RoadPath* path) {
   if (auto* f = GetPathFollower()) f->roadPath = path;
 }
 
-void Player::OnLevelBegin(PathCreator* roadPath) {
+void Player::OnLevelBegin(RoadPath* roadPath) {
   if (GameManager::Instance && GameManager::Instance->isBonusLevel)
     OnBounusLevelBegin(roadPath);
   else
     OnCommonLevelBegin(roadPath);
 }
 
-void Player::OnBounusLevelBegin(PathCreator* roadPath) { PrepareLevel(roadPath, "Unlit/Texture"); }
-void Player::OnCommonLevelBegin(PathCreator* roadPath) { PrepareLevel(roadPath, "Unlit/Color"); }
+void Player::OnBounusLevelBegin(RoadPath* roadPath) { PrepareLevel(roadPath, "Unlit/Texture"); }
+void Player::OnCommonLevelBegin(RoadPath* roadPath) { PrepareLevel(roadPath, "Unlit/Color"); }
 
-void Player::PrepareLevel(PathCreator* roadPath, const char* trailShader) {
+void Player::PrepareLevel(RoadPath* roadPath, const char* trailShader) {
   Transform* modelT = transform().Find("Model");
   model = modelT ? &modelT->gameObject() : nullptr;
   Transform* trailT = transform().Find("Trail");

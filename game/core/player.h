@@ -9,7 +9,7 @@
 namespace hl {
 
 class PathFollower;
-class PathCreator;
+class RoadPath;
 class TrailRenderer;
 class Collider;
 
@@ -27,12 +27,12 @@ class Player : public Behaviour<Player> {
   PathFollower* GetPathFollower();
   float Speed();
   void SetSpeed(float s);
-  PathCreator* Path();
-  void SetPath(PathCreator* path);
+  RoadPath* Path();
+  void SetPath(RoadPath* path);
 
-  void OnLevelBegin(PathCreator* roadPath);
-  void OnBounusLevelBegin(PathCreator* roadPath);
-  void OnCommonLevelBegin(PathCreator* roadPath);
+  void OnLevelBegin(RoadPath* roadPath);
+  void OnBounusLevelBegin(RoadPath* roadPath);
+  void OnCommonLevelBegin(RoadPath* roadPath);
   void OnGameStart();
   void OnReachFinal();
   void OnRevive();
@@ -48,7 +48,7 @@ class Player : public Behaviour<Player> {
   void OnDestroy() override;
 
  private:
-  void PrepareLevel(PathCreator* roadPath, const char* trailShader);
+  void PrepareLevel(RoadPath* roadPath, const char* trailShader);
 };
 
 }  // namespace hl

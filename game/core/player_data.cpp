@@ -1,7 +1,7 @@
 #include "game/core/player_data.h"
 
 #include "engine/base/report.h"
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 #include "game/collections/const.h"
 #include "game/core/game_manager.h"
 
@@ -23,21 +23,21 @@ void PlayerData::ResetForTests() {
 }
 
 PlayerData::PlayerData() {
-  curLevel = PlayerPrefs::GetInt(Const::PLAYER_CURRENT_LEVEL, 1);
-  SetCoin(PlayerPrefs::GetInt(Const::PLAYER_COIN, 0));
-  SetCurSkinID(PlayerPrefs::GetInt(Const::PLAYER_CURRENT_SKIN_ID, 1));
+  curLevel = PreferenceStore::GetInt(Const::PLAYER_CURRENT_LEVEL, 1);
+  SetCoin(PreferenceStore::GetInt(Const::PLAYER_COIN, 0));
+  SetCurSkinID(PreferenceStore::GetInt(Const::PLAYER_CURRENT_SKIN_ID, 1));
 }
 
 void PlayerData::SetCoin(int value) {
   coin = value;
-  PlayerPrefs::SetInt(Const::PLAYER_COIN, value);
+  PreferenceStore::SetInt(Const::PLAYER_COIN, value);
   Report::Emit("coins", {{"value", value}});
   OnCoinChangedEvent.Invoke(value);
 }
 
 void PlayerData::SetCurSkinID(int id) {
   curSkinId = id;
-  PlayerPrefs::SetInt(Const::PLAYER_CURRENT_SKIN_ID, id);
+  PreferenceStore::SetInt(Const::PLAYER_CURRENT_SKIN_ID, id);
   OnSkinIdChangedEvent.Invoke(id);
 }
 
@@ -51,7 +51,7 @@ void PlayerData::SetCurThemeColor(Color c) {
   OnThemeColorChangedEvent.Invoke(c);
 }
 
-void PlayerData::Save() { PlayerPrefs::SetInt(Const::PLAYER_CURRENT_LEVEL, curLevel); }
+void PlayerData::Save() { PreferenceStore::SetInt(Const::PLAYER_CURRENT_LEVEL, curLevel); }
 
 void PlayerData::OnLevelBegin() { SetLevelProgress(0); }
 

@@ -7,7 +7,7 @@
 
 namespace hl {
 
-void PlayerManager::OnLevelBegin(PathCreator* roadPath) {
+void PlayerManager::OnLevelBegin(RoadPath* roadPath) {
   if (Player* old = curPlayer.get()) {
     // The old car leaves at the end of the frame; hide it now so it neither shows nor collides.
     old->gameObject().SetActive(false);

@@ -8,7 +8,7 @@
 namespace hl {
 
 class Player;
-class PathCreator;
+class RoadPath;
 
 class PlayerManager : public Behaviour<PlayerManager> {
  public:
@@ -22,7 +22,7 @@ class PlayerManager : public Behaviour<PlayerManager> {
   bool canControl = false;
   float maxSpeed = CommonMaxSpeed;
 
-  void OnLevelBegin(PathCreator* roadPath);
+  void OnLevelBegin(RoadPath* roadPath);
   void OnGameStart();
   void OnReachFinal();
   void OnRevive();

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "game/collections/decoration_data_manager.h"
 #include "game/core/extentions.h"
 
@@ -20,7 +20,7 @@ const std::vector<TemplateRef>* World::GetRandomItemGroupByWeight() const {
   return nullptr;
 }
 
-void WorldManager::CreateWorld(PathCreator& roadPath) {
+void WorldManager::CreateWorld(RoadPath& roadPath) {
   curWorldIdIndex = DecorationDataManager::CurDecorationId() - 1;
   if (curWorldIdIndex < 0 || curWorldIdIndex >= static_cast<int>(worlds.size())) {
     Log::Error("WorldManager: no scenery set for decoration " + std::to_string(curWorldIdIndex + 1));

@@ -8,7 +8,7 @@
 
 namespace hl {
 
-class PathCreator;
+class RoadPath;
 
 struct WorldItemGroup {
   int weight = 0;
@@ -28,7 +28,7 @@ class WorldManager : public Behaviour<WorldManager> {
   float disOffset = 1;
   std::vector<World> worlds;
 
-  void CreateWorld(PathCreator& roadPath);
+  void CreateWorld(RoadPath& roadPath);
 };
 
 }  // namespace hl

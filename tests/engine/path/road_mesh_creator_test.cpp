@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/path/path_test_support.h"
@@ -15,13 +15,13 @@ namespace {
 
 struct Road {
   GameObject* object;
-  PathCreator* path;
+  RoadPath* path;
   RoadMeshCreator* builder;
 };
 
 Road MakeRoad(std::vector<Vector3> anchors) {
   GameObject* o = GameObject::Create("RoadPath");
-  auto* path = o->AddComponent<PathCreator>();
+  auto* path = o->AddComponent<RoadPath>();
   path->SetAnchors(std::move(anchors));
   return {o, path, o->AddComponent<RoadMeshCreator>()};
 }
@@ -149,7 +149,7 @@ TEST(RoadMeshCreator, TheMeshGoesToTheRoadMeshChildOrTheObjectsOwnFilter) {
 
   // A builder on a child finds the path on its parent; the mesh stays in the path's space.
   GameObject* pathObject = GameObject::Create("Path");
-  pathObject->AddComponent<PathCreator>()->SetAnchors(anchors);
+  pathObject->AddComponent<RoadPath>()->SetAnchors(anchors);
   GameObject* holder = GameObject::Create("Holder", &pathObject->transform());
   auto* childFilter = GameObject::Create("RoadMesh", &holder->transform())->AddComponent<MeshFilter>();
   holder->AddComponent<RoadMeshCreator>()->TriggerUpdate();

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 #include "tests/engine/store/store_test_support.h"
 
 namespace hl {
@@ -44,9 +44,9 @@ const Damage kDamages[] = {
      }},
     {"DamagedPageOfARealStore",
      [](const std::filesystem::path& f) {
-       ASSERT_TRUE(PlayerPrefs::Open(f));
-       for (int i = 0; i < 400; ++i) PlayerPrefs::SetString("key" + std::to_string(i), std::string(40, 'v'));
-       PlayerPrefs::Close();
+       ASSERT_TRUE(PreferenceStore::Open(f));
+       for (int i = 0; i < 400; ++i) PreferenceStore::SetString("key" + std::to_string(i), std::string(40, 'v'));
+       PreferenceStore::Close();
        std::string bytes = test::ReadBytes(f);
        ASSERT_GT(bytes.size(), 3u * 4096);
        bytes.replace(4096, 4096, RandomBytes(4096, 3));  // the second page
@@ -67,7 +67,7 @@ TEST_P(CorruptStore, IsMovedAsideWithOneMessageAndAFreshStoreWorks) {
   const std::string badBytes = test::ReadBytes(file);
 
   test::LogCapture log;
-  ASSERT_TRUE(PlayerPrefs::Open(file));
+  ASSERT_TRUE(PreferenceStore::Open(file));
   ASSERT_EQ(log.Count(LogLevel::Error), 1);
   const std::string& message = log.lines[0].text;
   EXPECT_NE(message.find(file.string()), std::string::npos) << message;
@@ -80,11 +80,11 @@ TEST_P(CorruptStore, IsMovedAsideWithOneMessageAndAFreshStoreWorks) {
   long long stamp = std::stoll(aside[0].substr(std::string("prefs.db.corrupt-").size()));
   EXPECT_NEAR(static_cast<double>(stamp), static_cast<double>(std::time(nullptr)), 60.0);
 
-  EXPECT_TRUE(PlayerPrefs::All().empty());
-  PlayerPrefs::SetInt("PLAYER_CURRENT_LEVEL", 4);
-  PlayerPrefs::Close();
-  ASSERT_TRUE(PlayerPrefs::Open(file));
-  EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_CURRENT_LEVEL"), 4);
+  EXPECT_TRUE(PreferenceStore::All().empty());
+  PreferenceStore::SetInt("PLAYER_CURRENT_LEVEL", 4);
+  PreferenceStore::Close();
+  ASSERT_TRUE(PreferenceStore::Open(file));
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_CURRENT_LEVEL"), 4);
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_EQ(dir.Files("prefs.db.corrupt-").size(), 1u);
 }
@@ -98,13 +98,13 @@ TEST(CorruptStoreFile, ItsWriteAheadLogIsMovedAsideWithItAndNeverReplayed) {
   test::WriteBytes(file, RandomBytes(4096, 4));
   test::WriteBytes(dir / "prefs.db-wal", RandomBytes(1000, 5));
   test::LogCapture log;
-  ASSERT_TRUE(PlayerPrefs::Open(file));
+  ASSERT_TRUE(PreferenceStore::Open(file));
   auto aside = dir.Files("prefs.db.corrupt-");
   ASSERT_EQ(aside.size(), 1u);
   std::string stamp = aside[0].substr(std::string("prefs.db").size());
   EXPECT_TRUE(test::ReadBytes(dir / ("prefs.db-wal" + stamp)) == RandomBytes(1000, 5));
-  PlayerPrefs::SetInt("x", 1);
-  EXPECT_EQ(PlayerPrefs::GetInt("x"), 1);
+  PreferenceStore::SetInt("x", 1);
+  EXPECT_EQ(PreferenceStore::GetInt("x"), 1);
 }
 
 TEST(CorruptStoreFile, TwoCorruptionsInOneSecondKeepBothCopies) {
@@ -112,11 +112,11 @@ TEST(CorruptStoreFile, TwoCorruptionsInOneSecondKeepBothCopies) {
   const auto file = dir / "prefs.db";
   test::LogCapture log;
   for (unsigned seed : {6u, 7u}) {
-    PlayerPrefs::Close();
+    PreferenceStore::Close();
     test::WriteBytes(file, RandomBytes(2048, seed));
-    ASSERT_TRUE(PlayerPrefs::Open(file));
+    ASSERT_TRUE(PreferenceStore::Open(file));
   }
-  PlayerPrefs::Close();
+  PreferenceStore::Close();
   auto aside = dir.Files("prefs.db.corrupt-");
   ASSERT_EQ(aside.size(), 2u);
   std::set<std::string> contents;
@@ -127,9 +127,9 @@ TEST(CorruptStoreFile, TwoCorruptionsInOneSecondKeepBothCopies) {
 TEST(CorruptStoreFile, AStoreLockedByAnotherProgramIsNotMistakenForCorrupt) {
   ScratchDir dir;
   const auto file = dir / "prefs.db";
-  ASSERT_TRUE(PlayerPrefs::Open(file));
-  PlayerPrefs::SetInt("PLAYER_COIN", 900);
-  PlayerPrefs::Close();
+  ASSERT_TRUE(PreferenceStore::Open(file));
+  PreferenceStore::SetInt("PLAYER_COIN", 900);
+  PreferenceStore::Close();
 
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
@@ -140,14 +140,14 @@ TEST(CorruptStoreFile, AStoreLockedByAnotherProgramIsNotMistakenForCorrupt) {
       << sqlite3_errmsg(holder);
 
   test::LogCapture log;
-  EXPECT_FALSE(PlayerPrefs::Open(file));  // waits out the busy timeout, then gives up
+  EXPECT_FALSE(PreferenceStore::Open(file));  // waits out the busy timeout, then gives up
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_TRUE(dir.Files("prefs.db.corrupt-").empty());
   sqlite3_close(holder);
 
-  ASSERT_TRUE(PlayerPrefs::Open(file));
-  EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_COIN"), 900);
-  EXPECT_EQ(PlayerPrefs::GetInt("held"), 1);
+  ASSERT_TRUE(PreferenceStore::Open(file));
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN"), 900);
+  EXPECT_EQ(PreferenceStore::GetInt("held"), 1);
 }
 
 }  // namespace

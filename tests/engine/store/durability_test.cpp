@@ -1,4 +1,4 @@
-// Every write PlayerPrefs acknowledged survives the process being killed with SIGKILL.
+// Every write PreferenceStore acknowledged survives the process being killed with SIGKILL.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,7 +8,7 @@
 #include <optional>
 #include <variant>
 
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 #include "tests/engine/store/store_test_support.h"
 
 namespace hl {
@@ -23,11 +23,11 @@ std::string Key(int i) { return "k" + std::to_string(i % 97); }
 // every seventh step a deletion, so the last acknowledged state depends on the exact order.
 void RunStep(int i) {
   if (i % 7 == 6)
-    PlayerPrefs::DeleteKey(Key(i));
+    PreferenceStore::DeleteKey(Key(i));
   else if (i % 3 == 0)
-    PlayerPrefs::SetString(Key(i), "s" + std::to_string(i));
+    PreferenceStore::SetString(Key(i), "s" + std::to_string(i));
   else
-    PlayerPrefs::SetInt(Key(i), i);
+    PreferenceStore::SetInt(Key(i), i);
 }
 
 using Value = std::variant<int, std::string>;
@@ -44,10 +44,10 @@ std::map<std::string, Value> ExpectedAfter(int lastAcknowledged) {
   return m;
 }
 
-TEST(PlayerPrefsDurability, EveryAcknowledgedWriteSurvivesSigkill) {
+TEST(PreferenceStoreDurability, EveryAcknowledgedWriteSurvivesSigkill) {
   test::ScratchDir dir;
   const auto file = dir / "prefs.db";
-  PlayerPrefs::Close();  // no connection may cross the fork
+  PreferenceStore::Close();  // no connection may cross the fork
 
   int acks[2];
   ASSERT_EQ(pipe(acks), 0);
@@ -55,7 +55,7 @@ TEST(PlayerPrefsDurability, EveryAcknowledgedWriteSurvivesSigkill) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     close(acks[0]);
-    if (!PlayerPrefs::Open(file)) _exit(2);
+    if (!PreferenceStore::Open(file)) _exit(2);
     for (int i = 0; i < kSteps; ++i) {
       RunStep(i);  // returned: acknowledged
       if (write(acks[1], &i, sizeof i) != sizeof i) _exit(3);
@@ -83,9 +83,9 @@ TEST(PlayerPrefsDurability, EveryAcknowledgedWriteSurvivesSigkill) {
   ASSERT_GE(last, kKillAfter - 1);
   ASSERT_LT(last, kSteps - 1);
 
-  ASSERT_TRUE(PlayerPrefs::Open(file));
+  ASSERT_TRUE(PreferenceStore::Open(file));
   std::map<std::string, Value> stored;
-  for (const auto& e : PlayerPrefs::All()) {
+  for (const auto& e : PreferenceStore::All()) {
     if (e.isInt)
       stored[e.key] = e.intValue;
     else

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 
 namespace hl::test {
 
@@ -23,7 +23,7 @@ struct ScratchDir {
     std::filesystem::create_directories(path);
   }
   ~ScratchDir() {
-    PlayerPrefs::Close();
+    PreferenceStore::Close();
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
   }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_data.h"
 #include "tests/support/frame_driver.h"
@@ -14,8 +14,8 @@ namespace {
 class PlayerDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayerPrefs::Close();  // in-memory store
-    PlayerPrefs::DeleteAll();
+    PreferenceStore::Close();  // in-memory store
+    PreferenceStore::DeleteAll();
     PlayerData::ResetForTests();
   }
   void TearDown() override { PlayerData::ResetForTests(); }
@@ -27,9 +27,9 @@ TEST_F(PlayerDataTest, FirstStartWritesCoinAndSkinButNotTheLevel) {
   EXPECT_EQ(p->CurLevel(), 1);
   EXPECT_EQ(p->Coin(), 0);
   EXPECT_EQ(p->CurSkinID(), 1);
-  EXPECT_TRUE(PlayerPrefs::HasKey("PLAYER_COIN"));
-  EXPECT_TRUE(PlayerPrefs::HasKey("CURRENT_SKIN_ID"));
-  EXPECT_FALSE(PlayerPrefs::HasKey("PLAYER_CURRENT_LEVEL"));
+  EXPECT_TRUE(PreferenceStore::HasKey("PLAYER_COIN"));
+  EXPECT_TRUE(PreferenceStore::HasKey("CURRENT_SKIN_ID"));
+  EXPECT_FALSE(PreferenceStore::HasKey("PLAYER_CURRENT_LEVEL"));
 }
 
 TEST_F(PlayerDataTest, LevelAdvanceRuleAsATable) {
@@ -54,7 +54,7 @@ TEST_F(PlayerDataTest, LevelAdvanceRuleAsATable) {
     p->OnLevelFinish();
     EXPECT_EQ(p->CurLevel(), r.nextLevel) << "from level " << r.level << (r.bonus ? " (bonus)" : "");
     EXPECT_EQ(gm->isBonusLevel, r.nextBonus) << "from level " << r.level;
-    EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_CURRENT_LEVEL"), r.nextLevel);
+    EXPECT_EQ(PreferenceStore::GetInt("PLAYER_CURRENT_LEVEL"), r.nextLevel);
   }
 }
 
@@ -67,15 +67,15 @@ TEST_F(PlayerDataTest, TrySubMoneyTakesExactlyTheBalanceAndRefusesMore) {
   EXPECT_EQ(p->Coin(), 100);
   EXPECT_TRUE(p->TrySubMoney(100));
   EXPECT_EQ(p->Coin(), 0);
-  EXPECT_EQ(PlayerPrefs::GetInt("PLAYER_COIN", -1), 0);
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN", -1), 0);
   p->SetCoin(0);  // the same value still notifies
   EXPECT_EQ(seen, (std::vector<int>{100, 0, 0}));
 }
 
 TEST_F(PlayerDataTest, StoredProgressComesBackOnTheNextStart) {
-  PlayerPrefs::SetInt("PLAYER_CURRENT_LEVEL", 7);
-  PlayerPrefs::SetInt("PLAYER_COIN", 420);
-  PlayerPrefs::SetInt("CURRENT_SKIN_ID", 5);
+  PreferenceStore::SetInt("PLAYER_CURRENT_LEVEL", 7);
+  PreferenceStore::SetInt("PLAYER_COIN", 420);
+  PreferenceStore::SetInt("CURRENT_SKIN_ID", 5);
   PlayerData* p = PlayerData::GetInstance();
   EXPECT_EQ(p->CurLevel(), 7);
   EXPECT_EQ(p->Coin(), 420);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/input.h"
-#include "engine/path/path_creator.h"
-#include "engine/store/player_prefs.h"
+#include "engine/path/road_path.h"
+#include "engine/store/preference_store.h"
 #include "game/core/camera_ctrl.h"
 #include "game/core/game_manager.h"
 #include "game/core/path_follower.h"
@@ -20,13 +20,13 @@ namespace {
 class RunTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    PlayerPrefs::Close();
-    PlayerPrefs::DeleteAll();
+    PreferenceStore::Close();
+    PreferenceStore::DeleteAll();
     PlayerData::ResetForTests();
     Input::SetScriptedPointer(false, {0, 0});
     GameObject* road = GameObject::Create("Road");
     GameObject* pathObj = GameObject::Create("Path", &road->transform());
-    path = pathObj->AddComponent<PathCreator>();
+    path = pathObj->AddComponent<RoadPath>();
     path->SetAnchors({{0, 0, 0}, {0, 0, 50}, {0, 0, 100}});
     carTemplate = GameObject::CreateTemplate("Car");
     carTemplate->AddComponent<Player>();
@@ -58,7 +58,7 @@ class RunTest : public ::testing::Test {
   }
 
   test::FrameDriver frames;
-  PathCreator* path = nullptr;
+  RoadPath* path = nullptr;
   std::unique_ptr<GameObject> carTemplate;
   GameManager* gm = nullptr;
   PlayerManager* pm = nullptr;

@@ -1,4 +1,4 @@
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 
 #include <algorithm>
 #include <memory>
@@ -22,7 +22,7 @@ Store& TheStore() {
 
 }  // namespace
 
-bool PlayerPrefs::Open(const std::filesystem::path& file, PrefsSync sync) {
+bool PreferenceStore::Open(const std::filesystem::path& file, PrefsSync sync) {
   Close();
   Store& s = TheStore();
   s.db = PrefsDatabase::Open(file, sync);
@@ -31,58 +31,58 @@ bool PlayerPrefs::Open(const std::filesystem::path& file, PrefsSync sync) {
   return true;
 }
 
-void PlayerPrefs::Close() {
+void PreferenceStore::Close() {
   Store& s = TheStore();
   s.db.reset();
   s.values.clear();
 }
 
-bool PlayerPrefs::IsOpen() { return TheStore().db != nullptr; }
+bool PreferenceStore::IsOpen() { return TheStore().db != nullptr; }
 
-std::filesystem::path PlayerPrefs::File() {
+std::filesystem::path PreferenceStore::File() {
   Store& s = TheStore();
   return s.db ? s.db->file() : std::filesystem::path();
 }
 
-int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
   auto& values = TheStore().values;
   auto it = values.find(key);
   return it != values.end() && it->second.isInt ? it->second.intValue : defaultValue;
 }
 
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
   auto& values = TheStore().values;
   auto it = values.find(key);
   return it != values.end() && !it->second.isInt ? it->second.stringValue : defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) {
+void PreferenceStore::SetInt(const std::string& key, int value) {
   Store& s = TheStore();
   if (s.db) s.db->PutInt(key, value);
   s.values.insert_or_assign(key, PrefsValue{true, value, {}});
 }
 
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
   Store& s = TheStore();
   if (s.db) s.db->PutString(key, value);
   s.values.insert_or_assign(key, PrefsValue{false, 0, value});
 }
 
-bool PlayerPrefs::HasKey(const std::string& key) { return TheStore().values.contains(key); }
+bool PreferenceStore::HasKey(const std::string& key) { return TheStore().values.contains(key); }
 
-void PlayerPrefs::DeleteKey(const std::string& key) {
+void PreferenceStore::DeleteKey(const std::string& key) {
   Store& s = TheStore();
   if (s.db) s.db->Delete(key);
   s.values.erase(key);
 }
 
-void PlayerPrefs::DeleteAll() {
+void PreferenceStore::DeleteAll() {
   Store& s = TheStore();
   if (s.db) s.db->DeleteAll();
   s.values.clear();
 }
 
-std::vector<PlayerPrefs::Entry> PlayerPrefs::All() {
+std::vector<PreferenceStore::Entry> PreferenceStore::All() {
   std::vector<Entry> out;
   for (auto& [key, v] : TheStore().values) out.push_back({key, v.isInt, v.isInt ? v.intValue : 0, v.stringValue});
   std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });

@@ -1,5 +1,5 @@
-// PathCreator: world-space answers follow the object's transform; the shape-changed event.
-#include "engine/path/path_creator.h"
+// RoadPath: world-space answers follow the object's transform; the shape-changed event.
+#include "engine/path/road_path.h"
 
 #include <gtest/gtest.h>
 
@@ -13,14 +13,14 @@ namespace {
 using test::ExpectNear;
 using E = EndOfPathInstruction;
 
-TEST(PathCreator, WorldQueriesApplyTheObjectsTransformThroughItsParents) {
+TEST(RoadPath, WorldQueriesApplyTheObjectsTransformThroughItsParents) {
   test::FrameDriver frames;
   GameObject* parent = GameObject::Create("Road");
   parent->transform().SetPosition({5, 1, -3});
   parent->transform().SetRotation(Math::Euler(0, 90, 0));  // the path's +z becomes world +x
   GameObject* object = GameObject::Create("Path", &parent->transform());
   object->transform().SetLocalPosition({0, 0, 2});  // 2 along the parent's forward = +2 x
-  auto* creator = object->AddComponent<PathCreator>();
+  auto* creator = object->AddComponent<RoadPath>();
   creator->SetAnchors({{0, 0, 0}, {0, 0, 10}});
 
   EXPECT_NEAR(creator->length(), 10.0f, 1e-4f);
@@ -49,10 +49,10 @@ TEST(PathCreator, WorldQueriesApplyTheObjectsTransformThroughItsParents) {
   }
 }
 
-TEST(PathCreator, PathUpdatedFiresOncePerShapeChangeAndCopiesStartWithoutSubscribers) {
+TEST(RoadPath, PathUpdatedFiresOncePerShapeChangeAndCopiesStartWithoutSubscribers) {
   test::FrameDriver frames;
   auto road = GameObject::CreateTemplate("RoadTemplate");
-  auto* original = road->AddComponent<PathCreator>();
+  auto* original = road->AddComponent<RoadPath>();
   int raised = 0;
   float lengthSeen = -1;
   original->pathUpdated.Add([&] {
@@ -70,7 +70,7 @@ TEST(PathCreator, PathUpdatedFiresOncePerShapeChangeAndCopiesStartWithoutSubscri
   EXPECT_NEAR(lengthSeen, 3.0f, 1e-4f);
 
   GameObject& copy = Instantiate(*road);
-  auto* copied = copy.GetComponent<PathCreator>();
+  auto* copied = copy.GetComponent<RoadPath>();
   ASSERT_NE(copied, nullptr);
   EXPECT_NEAR(copied->length(), 3.0f, 1e-4f);  // the shape is copied
   EXPECT_FALSE(copied->pathUpdated.HasSubscribers());

@@ -1,0 +1,52 @@
+#pragma once
+// PreferenceStore: the game's persistent preference store of integers and strings by key.
+//
+// Open() binds it to one SQLite file (WAL mode). Every Set/Delete is committed to the file before
+// it returns, so whatever a killed process had written stays. Reads come from an in-memory copy
+// loaded at Open. Without Open (tests), or after Close, an empty in-memory store is used.
+// A file that is not a readable store is moved aside to "<name>.corrupt-<unix time>" with one
+// error naming it, and a fresh store starts. Main thread only.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/store/prefs_database.h"
+
+namespace hl {
+
+class PreferenceStore {
+ public:
+  // WAL with synchronous=NORMAL: each commit is in the OS's hands before the write returns, so it
+  // survives the process being killed at any moment (only a power cut can drop the last few
+  // commits, and never corrupts the file). FULL adds an fsync per write: ~85 us against ~16 us
+  // on a desktop disk and milliseconds on phone flash, on the main thread; see BM_PrefsSetInt.
+  static constexpr PrefsSync kDefaultSync = PrefsSync::Normal;
+
+  // Opens (creating) the store file; replaces whatever store was in use. Returns false only when
+  // no store could be opened there at all; the game then runs on an in-memory store.
+  static bool Open(const std::filesystem::path& file, PrefsSync sync = kDefaultSync);
+  static void Close();
+  static bool IsOpen();
+  // The open file, or empty.
+  static std::filesystem::path File();
+
+  // A key stored as the other type reads as the default.
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static void SetInt(const std::string& key, int value);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+
+  // Every stored key with its value, sorted by key (for --dump-prefs).
+  struct Entry {
+    std::string key;
+    bool isInt;
+    int intValue;
+    std::string stringValue;
+  };
+  static std::vector<Entry> All();
+};
+
+}  // namespace hl
