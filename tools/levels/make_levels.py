@@ -228,8 +228,8 @@ def shuttle_group(rng, d, group_name, half):
     if not from_left:
         a, b = -a, -b
     move = lerpf(0.7, 0.45, d) * rng.uniform(0.92, 1.08)
-    if half:
-        wait0, wait1 = lerpf(1.5, 1.0, d), lerpf(0.45, 0.7, d)
+    if half:  # it rests on the road (wait1) and off it (wait0)
+        wait0, wait1 = lerpf(1.3, 1.0, d), lerpf(0.9, 0.7, d)
     else:
         wait0, wait1 = lerpf(1.2, 0.75, d), lerpf(0.8, 0.5, d)
     track = {
@@ -251,8 +251,8 @@ def shuttle_group(rng, d, group_name, half):
 
 # Which hazards each road may use: a new kind every road or two, then all of them.
 KIND_UNLOCKS = [
-    ("pendulum", 0), ("shuttle", 0), ("hammer", 1), ("turningbar", 2), ("windmill", 3),
-    ("spring", 4), ("pendulums", 5), ("halfshuttle", 6), ("hammers", 7),
+    ("pendulum", 0), ("halfshuttle", 0), ("shuttle", 1), ("hammer", 1), ("turningbar", 2), ("windmill", 3),
+    ("spring", 4), ("pendulums", 5), ("hammers", 7),
 ]
 KIND_WEIGHTS = {"pendulum": 3, "shuttle": 3, "hammer": 3, "turningbar": 2, "windmill": 2, "spring": 2,
                 "pendulums": 3, "halfshuttle": 2, "hammers": 2}
@@ -331,7 +331,7 @@ def make_layout(index, rng, path):
                 reach = max(reach, apart / 2 + part_reach)
             node = {"name": name, "position": [r2(c) for c in centre], "children": parts}
         groups.append((node, s))
-        spacing = lerpf(19, 11, d) * rng.uniform(0.85, 1.2)
+        spacing = lerpf(16, 11, d) * rng.uniform(0.85, 1.2)
         s += spacing + 2 * reach
     return groups
 
