@@ -165,7 +165,7 @@ def bob_group(rng, d, path, s, row):
     node = {
         "name": "Bobs", "position": [0, 3.35, 0],
         "components": [
-            {"type": "PathCreator", "anchors": [[r2(c) for c in a0], [r2(c) for c in a1]]},
+            {"type": "RoadPath", "anchors": [[r2(c) for c in a0], [r2(c) for c in a1]]},
             {"type": "Obstacle_Bobs", "startAngle": angle, "bobs": bobs},
         ],
     }
@@ -234,7 +234,7 @@ def shuttle_group(rng, d, group_name, half):
         wait0, wait1 = lerpf(1.2, 0.75, d), lerpf(0.8, 0.5, d)
     track = {
         "name": "Track",
-        "components": [{"type": "PathCreator", "anchors": [[a, 0, 0], [b, 0, 0]]}],
+        "components": [{"type": "RoadPath", "anchors": [[a, 0, 0], [b, 0, 0]]}],
         "children": [{
             "name": "Shuttle", "template": "@Hazards/ShuttleBlock",
             "position": [a, 0, 0], "rotation": [0, 90 if b > a else -90, 0],
@@ -409,7 +409,7 @@ def road_file(index, anchors):
         "children": [{
             "name": "Path",
             "components": [
-                {"type": "PathCreator", "anchors": [list(a) for a in anchors]},
+                {"type": "RoadPath", "anchors": [list(a) for a in anchors]},
                 {"type": "RoadMeshCreator", "roadWidth": ROAD_WIDTH, "thickness": 0.25, "textureTiling": 2},
             ],
             "children": [

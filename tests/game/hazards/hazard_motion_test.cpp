@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "game/core/follwer_waiter.h"
 #include "game/core/jump_scale.h"
 #include "game/core/obstacle_bobs.h"
@@ -32,10 +32,10 @@ class HazardMotionTest : public ::testing::Test {
 
 TEST_F(HazardMotionTest, AWaitingShuttleRestsTravelsRestsAndReturnsEveryTwoAndAHalfSeconds) {
   GameObject* track = GameObject::Create("Track");
-  track->AddComponent<PathCreator>()->SetAnchors({{0, 0, 0}, {4, 0, 0}});
+  track->AddComponent<RoadPath>()->SetAnchors({{0, 0, 0}, {4, 0, 0}});
   GameObject* mover = GameObject::Create("Shuttle", &track->transform());
   auto* follower = mover->AddComponent<PathFollower>();
-  follower->roadPath = track->GetComponent<PathCreator>();
+  follower->roadPath = track->GetComponent<RoadPath>();
   follower->SetBySpeed = false;
   follower->speed = 7;
   auto* waiter = mover->AddComponent<FollwerWaiter>();  // the default times
@@ -63,7 +63,7 @@ TEST_F(HazardMotionTest, APendulumRowHangsTheFirstAtThePathStartAndEveryOtherAtI
     test::CleanScene::Clear();
     GameObject* row = GameObject::CreateTemplate("Row").release();
     std::unique_ptr<GameObject> owned(row);
-    row->AddComponent<PathCreator>()->SetAnchors({{0, 3, -2}, {0, 3, 2}});
+    row->AddComponent<RoadPath>()->SetAnchors({{0, 3, -2}, {0, 3, 2}});
     auto* bobs = row->AddComponent<Obstacle_Bobs>();
     for (size_t i = 0; i < count; ++i) bobs->bobs.push_back({0.2f * static_cast<float>(i), 1.0f});
     GameObject& copy = Instantiate(*row, Vector3(5, 0, 0), Math::Identity());
@@ -79,7 +79,7 @@ TEST_F(HazardMotionTest, APendulumRowHangsTheFirstAtThePathStartAndEveryOtherAtI
 
 TEST_F(HazardMotionTest, APendulumSwingsOutAfterItsDelayThenBetweenBothAnglesOncePerDuration) {
   auto row = GameObject::CreateTemplate("Row");
-  row->AddComponent<PathCreator>()->SetAnchors({{0, 3, 0}, {0, 3, 2}});
+  row->AddComponent<RoadPath>()->SetAnchors({{0, 3, 0}, {0, 3, 2}});
   auto* bobs = row->AddComponent<Obstacle_Bobs>();
   bobs->startAngle = 40;
   bobs->bobs = {{0.5f, 1.2f}};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/render/material.h"
 #include "game/core/world_manager.h"
 #include "tests/game/hazards/level_scene.h"
@@ -25,7 +25,7 @@ void ExpectNear(const Vector3& a, const Vector3& b, const char* what) {
 }
 
 // The props (and scenery) hang under the road path's object.
-std::vector<GameObject*> PropsNamed(PathCreator& path, const std::string& name) {
+std::vector<GameObject*> PropsNamed(RoadPath& path, const std::string& name) {
   std::vector<GameObject*> out;
   GameObject& holder = path.gameObject();
   for (size_t i = 0; i < holder.childCount(); ++i)
@@ -34,7 +34,7 @@ std::vector<GameObject*> PropsNamed(PathCreator& path, const std::string& name) 
 }
 
 // Where a prop placed on the path with `offset` (in the path object's frame) must stand.
-Vector3 Placed(PathCreator& path, const Vector3& onPath, const Vector3& offset) {
+Vector3 Placed(RoadPath& path, const Vector3& onPath, const Vector3& offset) {
   Transform& t = path.transform();
   return t.TransformPoint(t.InverseTransformPoint(onPath) + offset);
 }
@@ -43,7 +43,7 @@ class LevelBuildTest : public ::testing::Test {
  protected:
   test::LevelScene scene;
   LevelManager& lm() { return scene.lm(); }
-  PathCreator& path() { return *lm().curRoadPath; }
+  RoadPath& path() { return *lm().curRoadPath; }
   int roadCount() { return static_cast<int>(lm().roadsTemplates.size()); }
 };
 
@@ -56,7 +56,7 @@ TEST_F(LevelBuildTest, PropsStandWhereTheLayoutSaysOnCommonAndBonusLevels) {
     SCOPED_TRACE("road " + std::to_string(c.road) + (c.bonus ? " bonus" : " common"));
     scene.BeginRoad(c.road, c.bonus);
     scene.Frame();
-    PathCreator& p = path();
+    RoadPath& p = path();
     const float L = p.length();
     const auto stop = EndOfPathInstruction::Stop;
 
@@ -144,12 +144,12 @@ TEST_F(LevelBuildTest, ARebuildRemovesEveryPropSceneryItemAndHazardOfThePrevious
   EXPECT_EQ(lm().currentLevelIndex, 3);
   EXPECT_EQ(GameObject::FindGameObjectsWithTag("Obstacle").size(), hazards.size()) << "one set of hazards";
   int roads = 0;
-  SceneManager::ForEachLoadedObject([&](GameObject& o) { roads += o.GetComponent<PathCreator>() && o.parent() && o.parent()->name().rfind("Road", 0) == 0; });
+  SceneManager::ForEachLoadedObject([&](GameObject& o) { roads += o.GetComponent<RoadPath>() && o.parent() && o.parent()->name().rfind("Road", 0) == 0; });
   EXPECT_EQ(roads, 1) << "one road";
 }
 
 TEST_F(LevelBuildTest, SceneryStandsBesideTheRoadTurnedOnlyAboutTheVertical) {
-  PathCreator& p = path();
+  RoadPath& p = path();
   GameObject& holder = p.gameObject();
   int items = 0;
   for (size_t i = 0; i < holder.childCount(); ++i) {

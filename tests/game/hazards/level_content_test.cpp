@@ -7,7 +7,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "game/core/follwer_waiter.h"
 #include "game/core/hazard_radar.h"
 #include "game/core/jump_scale.h"
@@ -82,7 +82,7 @@ TEST_F(LevelContentTest, RoadsGrowFromGentleToHardWithTheirHazardsOnTheRoad) {
     SCOPED_TRACE("road " + std::to_string(road));
     scene.BeginRoad(road, false);
     scene.Frame();
-    PathCreator& path = *scene.lm().curRoadPath;
+    RoadPath& path = *scene.lm().curRoadPath;
     EXPECT_NE(path.gameObject().parent(), nullptr) << "the road path's object is not the road's root";
     EXPECT_GE(path.length(), 118.0f);
     EXPECT_LE(path.length(), 410.0f);

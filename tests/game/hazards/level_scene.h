@@ -24,7 +24,7 @@
 #include "engine/resources/resources.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
-#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
 #include "engine/tween/tween_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
@@ -114,8 +114,8 @@ class LevelScene {
   explicit LevelScene(bool runFirstFrame = true) {
     InitOnce();
     Reset();
-    PlayerPrefs::Close();
-    PlayerPrefs::DeleteAll();
+    PreferenceStore::Close();
+    PreferenceStore::DeleteAll();
     PlayerData::ResetForTests();
     Random::InitState(1);
     SceneManager::RegisterScene("Game", 1, [](Scene& scene) {

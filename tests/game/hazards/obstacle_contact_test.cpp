@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
-#include "engine/path/path_creator.h"
+#include "engine/path/road_path.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/desktop_vibrator.h"
 #include "engine/render/particle_system.h"
@@ -155,7 +155,7 @@ TEST_F(ObstacleContactTest, DrivingIntoAHazardFailsTheRunThroughThePhysics) {
   // park the car across its track and let it come.
   StartRun(0, false);
   GameObject* group = groups()[0];
-  PathCreator& road = *scene.lm().curRoadPath;
+  RoadPath& road = *scene.lm().curRoadPath;
   const float at = road.GetClosestDistanceAlongPath(group->transform().position());
   PathFollower& follower = *car().GetPathFollower();
   follower.distanceTravelled = at;
