@@ -18,7 +18,6 @@ void RegisterPathComponents() {
     c.SetAnchors(std::move(*points), closed);
   };
   ComponentRegistry::Register<RoadPath>("RoadPath", readRoadPath);
-  ComponentRegistry::Register<RoadPath>("PathCreator", readRoadPath);  // TEMPORARY during the rename
   ComponentRegistry::Register<RoadMeshCreator>("RoadMeshCreator", [](RoadMeshCreator& c, FieldReader& r) {
     r.Read("roadWidth", c.roadWidth);
     r.Read("thickness", c.thickness);
