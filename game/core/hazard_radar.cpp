@@ -55,6 +55,8 @@ constexpr float AlongMargin = 0.22f;
 constexpr float ParkSlack = 0.05f;
 // Replayed moments look this far either side (frame-timing jitter of the repeating motions).
 constexpr float TimeSlack = 0.06f;
+// The longest motion cycle the radar remembers, in seconds.
+constexpr float MaxPeriod = 20.0f;
 // How far ahead in time the plans look.
 constexpr float Horizon = 1.6f;
 // The body of the template car, used when the car has no box tagged "Player".
@@ -264,6 +266,8 @@ void MotionOf(GameObject& obj, float& period, float& settle) {
     }
   }
   period = CommonPeriod(periods);
+  // A cycle longer than this is not worth remembering: read such a hazard as it stands.
+  if (period > MaxPeriod) period = -1;
 }
 
 class Radar {
@@ -411,13 +415,17 @@ Risk Radar::Touches(const Track& track, double t, float d) const {
     // Not watched long enough: it may be anywhere it has been near.
     return InStretch(track.reachA, track.reachB, d, 0) ? Risk::Maybe : Risk::None;
   }
-  const size_t back = static_cast<size_t>(std::max(0.0, std::round((latest.time - replay) / frameDt_)));
-  const size_t slack = static_cast<size_t>(std::ceil(TimeSlack / frameDt_));
-  const size_t from = back > slack ? back - slack : 0;
-  const size_t to = std::min(back + slack, track.count - 1);
-  for (size_t i = from; i <= to; ++i) {
+  // Back(i) runs from the latest sample to the oldest: find the newest one not after the
+  // replayed moment's window, then look through the window.
+  size_t lo = 0, hi = track.count;
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (track.Back(mid).time > replay + TimeSlack) lo = mid + 1;
+    else hi = mid;
+  }
+  for (size_t i = lo; i < track.count && track.Back(i).time >= replay - TimeSlack; ++i) {
     const Sample& s = track.Back(i);
-    if (std::abs(s.time - replay) <= TimeSlack + 1e-4 && InStretch(s.a, s.b, d, 0)) return Risk::Hit;
+    if (InStretch(s.a, s.b, d, 0)) return Risk::Hit;
   }
   return Risk::None;
 }
