@@ -1,6 +1,7 @@
 #include "engine/resources/data_loader.h"
 
 #include <functional>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/resources/component_registry.h"
@@ -90,6 +91,7 @@ class JsonFieldReader final : public FieldReader {
 
   bool Has(std::string_view key) const override { return Raw(key) != nullptr; }
   const json* Raw(std::string_view key) const override {
+    touched_.insert(std::string(key));
     auto it = fields_.find(key);
     return it == fields_.end() ? nullptr : &*it;
   }
@@ -183,6 +185,14 @@ class JsonFieldReader final : public FieldReader {
   const json& fields_;
   BuildContext& ctx_;
   std::string where_;
+  mutable std::set<std::string> touched_;
+
+ public:
+  // A field nobody asked for is most likely a typo; say so instead of ignoring it.
+  void ReportUnknownFields() const {
+    for (auto it = fields_.begin(); it != fields_.end(); ++it)
+      if (it.key() != "type" && !touched_.count(it.key())) ctx_.Error(where_, it.key(), "a field this component has (check the spelling)");
+  }
 };
 
 std::unique_ptr<GameObject> BuildNode(const json& node, BuildContext& ctx, const std::string& where);
@@ -233,6 +243,7 @@ void ApplyNode(GameObject& obj, const json& node, BuildContext& ctx, const std::
         }
         JsonFieldReader reader(c, ctx, cwhere + " (" + type->get<std::string>() + ")");
         (*factory)(obj, reader);
+        reader.ReportUnknownFields();
       }
     }
   }

@@ -31,27 +31,27 @@ void Resources::SetRoots(std::vector<fs::path> roots) { C().roots = std::move(ro
 const std::vector<fs::path>& Resources::Roots() { return C().roots; }
 
 void Resources::UseDefaultRoots(const fs::path& executable) {
-  std::vector<fs::path> roots;
-  if (const char* a = std::getenv("HL_ASSETS_DIR")) roots.emplace_back(a);
-  if (const char* b = std::getenv("HL_BAKED_DIR")) roots.emplace_back(b);
+  // Each folder on its own: the environment, else the folders this build was made from, else
+  // an installed layout (build/<preset>/bin/hazard-lane with assets beside or above it).
+  fs::path bin = fs::weakly_canonical(executable).parent_path();
+  fs::path buildDir = bin.parent_path();
+  fs::path assets, baked;
+  if (const char* a = std::getenv("HL_ASSETS_DIR"); a && *a) assets = a;
+  if (const char* b = std::getenv("HL_BAKED_DIR"); b && *b) baked = b;
 #if defined(HL_DEFAULT_ASSETS_DIR) && defined(HL_DEFAULT_BAKED_DIR)
-  // The folders this build was made from, while they still exist.
-  if (roots.empty() && fs::is_directory(HL_DEFAULT_ASSETS_DIR)) {
-    roots.emplace_back(HL_DEFAULT_ASSETS_DIR);
-    if (fs::is_directory(HL_DEFAULT_BAKED_DIR)) roots.emplace_back(HL_DEFAULT_BAKED_DIR);
-  }
+  if (assets.empty() && fs::is_directory(HL_DEFAULT_ASSETS_DIR)) assets = HL_DEFAULT_ASSETS_DIR;
+  if (baked.empty() && fs::is_directory(HL_DEFAULT_BAKED_DIR)) baked = HL_DEFAULT_BAKED_DIR;
 #endif
-  if (roots.empty()) {
-    // An installed layout: build/<preset>/bin/hazard-lane with assets beside or above it.
-    fs::path bin = fs::weakly_canonical(executable).parent_path();
-    fs::path buildDir = bin.parent_path();
+  if (assets.empty())
     for (fs::path candidate : {buildDir.parent_path().parent_path() / "assets", bin / "assets", fs::path("assets")})
       if (fs::is_directory(candidate)) {
-        roots.push_back(candidate);
+        assets = candidate;
         break;
       }
-    if (fs::is_directory(buildDir / "assets")) roots.push_back(buildDir / "assets");
-  }
+  if (baked.empty() && fs::is_directory(buildDir / "assets")) baked = buildDir / "assets";
+  std::vector<fs::path> roots;
+  if (!assets.empty()) roots.push_back(assets);
+  if (!baked.empty() && baked != assets) roots.push_back(baked);
   SetRoots(std::move(roots));
 }
 
@@ -79,6 +79,11 @@ bool Resources::IsSafePath(std::string_view p, std::string* error) {
 std::optional<fs::path> Resources::FindWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
                                             std::string* error) {
   if (!IsSafePath(resourcePath, error)) return std::nullopt;
+  // Nobody chose the folders (a tool, a test): the ones this build knows.
+  if (C().roots.empty()) {
+    std::error_code ec;
+    UseDefaultRoots(fs::read_symlink("/proc/self/exe", ec));
+  }
   for (const fs::path& root : C().roots) {
     for (const std::string& ext : extensions) {
       fs::path candidate = root / (std::string(resourcePath) + ext);

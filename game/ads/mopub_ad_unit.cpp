@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "game/ads/assets_folder.h"
+#include "engine/resources/resources.h"
 
 namespace hl {
 namespace {
@@ -155,8 +155,8 @@ const AdUnitConfig& MoPubAdUnit::Config() {
   Loaded& loaded = Current();
   if (!loaded.config) {
     std::string error;
-    auto file = FindAssetFile("config/ads.json");
-    auto read = ReadAdUnitConfig(file, error);
+    auto found = Resources::Find(AdSettingsResource, {".json"}, &error);
+    auto read = found ? ReadAdUnitConfig(*found, error) : std::nullopt;
     if (!read) {
       Log::Warning(error + "; using the built-in test ids");
       read = AdUnitConfig::Defaults();

@@ -1,6 +1,6 @@
 #pragma once
 // MoPubAdUnit: the ad and analytics identifiers of the build. The values come from
-// "config/ads.json" in the asset folders (FindAssetFile), read when one is first asked for;
+// "config/ads.json" in the asset folders, read when one is first asked for;
 // a missing or bad file gives one message (file, field, expectation) and the built-in
 // defaults, AdMob's public test ids, are used instead.
 //
@@ -28,6 +28,9 @@
 #include "game/ads/ad_type.h"
 
 namespace hl {
+
+// Resource path of the ad settings file.
+inline constexpr const char* AdSettingsResource = "config/ads";
 
 struct AdUnitConfig {
   std::string appName;

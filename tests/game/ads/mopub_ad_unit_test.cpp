@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "game/ads/assets_folder.h"
+#include "engine/resources/resources.h"
 #include "game/ads/mopub_ad_unit.h"
 
 using namespace hl;
@@ -29,7 +29,9 @@ nlohmann::json GoodFile() {
 
 TEST(MoPubAdUnitTest, TheShippedSettingsFileIsValidAndHoldsTheTestIds) {
   std::string error;
-  auto config = ReadAdUnitConfig(FindAssetsFolder() / "config" / "ads.json", error);
+  auto file = Resources::Find(AdSettingsResource, {".json"}, &error);
+  ASSERT_TRUE(file) << error;
+  auto config = ReadAdUnitConfig(*file, error);
   ASSERT_TRUE(config) << error;
   AdUnitConfig d = AdUnitConfig::Defaults();
   EXPECT_EQ(config->adMobAppId, "ca-app-pub-3940256099942544~3347511713");
