@@ -5,9 +5,7 @@
 
 namespace hl::sdk::admob {
 
-namespace {
-enum class FullScreenState { Empty, Loading, Loaded, Showing, Used };
-}  // namespace
+using internal::FullScreenState;
 
 struct InterstitialAd::Impl : internal::CallbackTarget {
   InterstitialAd* owner = nullptr;
@@ -52,28 +50,7 @@ InterstitialAd::~InterstitialAd() {
   impl_->owner = nullptr;
 }
 
-void InterstitialAd::LoadAd(const AdRequest& /*request*/) {
-  Impl& i = *impl_;
-  if (i.destroyed || i.state == FullScreenState::Showing || i.state == FullScreenState::Used) return;
-  i.state = FullScreenState::Loading;
-  const uint64_t generation = ++i.generation;
-  auto draw = internal::Network::Get().DrawLoad();
-  if (!draw.answers) return;
-  const bool filled = draw.filled;
-  PostClientCallback(
-      impl_, draw.latency,
-      [generation, filled](Impl& ad) {
-        if (ad.generation != generation || ad.state != FullScreenState::Loading) return false;
-        ad.state = filled ? FullScreenState::Loaded : FullScreenState::Empty;
-        return true;
-      },
-      [filled](Impl& ad) {
-        if (filled)
-          ad.onAdLoaded.Invoke(ad.owner, EventArgs{});
-        else
-          ad.onAdFailedToLoad.Invoke(ad.owner, AdFailedToLoadEventArgs{{kErrorNoFill, "No fill."}});
-      });
-}
+void InterstitialAd::LoadAd(const AdRequest& /*request*/) { internal::StartFullScreenLoad<AdFailedToLoadEventArgs>(impl_); }
 
 bool InterstitialAd::IsLoaded() const { return !impl_->destroyed && impl_->state == FullScreenState::Loaded; }
 

@@ -11,6 +11,7 @@
 #include <random>
 #include <utility>
 
+#include "sdk/admob/ad_types.h"
 #include "sdk/admob/test_network.h"
 
 namespace hl::sdk::admob::internal {
@@ -85,6 +86,36 @@ void PostClientCallback(const std::shared_ptr<T>& impl, double delay, Apply appl
 template <class T, class Raise>
 void PostClientCallback(const std::shared_ptr<T>& impl, double delay, Raise raise) {
   PostClientCallback(impl, delay, [](T&) { return true; }, raise);
+}
+
+// Where a full-screen ad (interstitial or rewarded) is in its one-shot life.
+enum class FullScreenState { Empty, Loading, Loaded, Showing, Used };
+
+// Starts a full-screen ad's load: the network draws its answer, and the loaded or failed-to-load
+// callback arrives after the drawn latency, unless a newer load or a show came first.
+// `FailArgs` is the client's failed-to-load argument type.
+template <class FailArgs, class Impl>
+void StartFullScreenLoad(const std::shared_ptr<Impl>& impl) {
+  Impl& i = *impl;
+  if (i.destroyed || i.state == FullScreenState::Showing || i.state == FullScreenState::Used) return;
+  i.state = FullScreenState::Loading;
+  const uint64_t generation = ++i.generation;
+  auto draw = Network::Get().DrawLoad();
+  if (!draw.answers) return;
+  const bool filled = draw.filled;
+  PostClientCallback(
+      impl, draw.latency,
+      [generation, filled](Impl& ad) {
+        if (ad.generation != generation || ad.state != FullScreenState::Loading) return false;
+        ad.state = filled ? FullScreenState::Loaded : FullScreenState::Empty;
+        return true;
+      },
+      [filled](Impl& ad) {
+        if (filled)
+          ad.onAdLoaded.Invoke(ad.owner, EventArgs{});
+        else
+          ad.onAdFailedToLoad.Invoke(ad.owner, FailArgs{{kErrorNoFill, "No fill."}});
+      });
 }
 
 }  // namespace hl::sdk::admob::internal

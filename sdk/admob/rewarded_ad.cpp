@@ -5,14 +5,12 @@
 
 namespace hl::sdk::admob {
 
-namespace {
-enum class RewardedState { Empty, Loading, Loaded, Showing, Used };
-}  // namespace
+using internal::FullScreenState;
 
 struct RewardedAd::Impl : internal::CallbackTarget {
   RewardedAd* owner = nullptr;
   std::string adUnitId;
-  RewardedState state = RewardedState::Empty;
+  FullScreenState state = FullScreenState::Empty;
   bool destroyed = false;
   uint64_t generation = 0;
   uint64_t overlayId = 0;
@@ -56,46 +54,25 @@ RewardedAd::~RewardedAd() {
   impl_->owner = nullptr;
 }
 
-void RewardedAd::LoadAd(const AdRequest& /*request*/) {
-  Impl& i = *impl_;
-  if (i.destroyed || i.state == RewardedState::Showing || i.state == RewardedState::Used) return;
-  i.state = RewardedState::Loading;
-  const uint64_t generation = ++i.generation;
-  auto draw = internal::Network::Get().DrawLoad();
-  if (!draw.answers) return;
-  const bool filled = draw.filled;
-  PostClientCallback(
-      impl_, draw.latency,
-      [generation, filled](Impl& ad) {
-        if (ad.generation != generation || ad.state != RewardedState::Loading) return false;
-        ad.state = filled ? RewardedState::Loaded : RewardedState::Empty;
-        return true;
-      },
-      [filled](Impl& ad) {
-        if (filled)
-          ad.onAdLoaded.Invoke(ad.owner, EventArgs{});
-        else
-          ad.onAdFailedToLoad.Invoke(ad.owner, AdErrorEventArgs{{kErrorNoFill, "No fill."}});
-      });
-}
+void RewardedAd::LoadAd(const AdRequest& /*request*/) { internal::StartFullScreenLoad<AdErrorEventArgs>(impl_); }
 
-bool RewardedAd::IsLoaded() const { return !impl_->destroyed && impl_->state == RewardedState::Loaded; }
+bool RewardedAd::IsLoaded() const { return !impl_->destroyed && impl_->state == FullScreenState::Loaded; }
 
 void RewardedAd::Show() {
   Impl& i = *impl_;
   if (i.destroyed) return;
-  if (i.state != RewardedState::Loaded) {
-    bool used = i.state == RewardedState::Showing || i.state == RewardedState::Used;
+  if (i.state != FullScreenState::Loaded) {
+    bool used = i.state == FullScreenState::Showing || i.state == FullScreenState::Used;
     PostFailedToShow(impl_, used ? AdError{kErrorAdAlreadyUsed, "The ad has already been shown."}
                                  : AdError{kErrorAdNotReady, "The ad is not ready."});
     return;
   }
   if (internal::Network::Get().settings().fault == NetworkFault::FailToShow) {
-    i.state = RewardedState::Used;
+    i.state = FullScreenState::Used;
     PostFailedToShow(impl_, AdError{kErrorInternal, "The ad could not be presented."});
     return;
   }
-  i.state = RewardedState::Showing;
+  i.state = FullScreenState::Showing;
   ShownCreative c;
   c.kind = CreativeKind::Rewarded;
   c.adUnitId = i.adUnitId;
@@ -112,7 +89,7 @@ void RewardedAd::Show() {
     auto self = weak.lock();
     if (!self || self->destroyed) return;
     self->overlayId = 0;
-    self->state = RewardedState::Used;
+    self->state = FullScreenState::Used;
     PostClientCallback(self, 0, [](Impl& ad) { ad.onAdClosed.Invoke(ad.owner, EventArgs{}); });
   };
   i.overlayId = AdOverlay::Main().Add(std::move(c), std::move(hooks));

@@ -101,9 +101,8 @@ TEST(MoPubAdUnitTest, ABadFileFallsBackToTheBuiltInIdsWithOneWarning) {
   file["BannerAdUnits"] = {"ca-app-pub-3940256099942544/1"};
   std::ofstream(dir / "config" / "ads.json") << file.dump();
 
-  const char* before = std::getenv("HL_ASSETS_DIR");
-  std::string saved = before ? before : "";
-  setenv("HL_ASSETS_DIR", dir.c_str(), 1);
+  const auto savedRoots = Resources::Roots();
+  Resources::SetRoots({dir});
   std::vector<std::string> warnings;
   Log::SetSink([&](LogLevel, std::string_view m) { warnings.emplace_back(m); });
   MoPubAdUnit::Reload();
@@ -115,10 +114,7 @@ TEST(MoPubAdUnitTest, ABadFileFallsBackToTheBuiltInIdsWithOneWarning) {
       << warnings[0];
   EXPECT_NE(warnings[0].find("using the built-in test ids"), std::string::npos);
 
-  if (before)
-    setenv("HL_ASSETS_DIR", saved.c_str(), 1);
-  else
-    unsetenv("HL_ASSETS_DIR");
+  Resources::SetRoots(savedRoots);
   MoPubAdUnit::Reload();
   std::filesystem::remove_all(dir);
 }
