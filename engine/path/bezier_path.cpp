@@ -174,8 +174,10 @@ float BezierPath::ParameterAt(float d) const {
   // The bucket of d bounds the samples to search; then a binary search, written without
   // branches (each halving is a conditional move), for the last sample at or before d.
   size_t k = std::min(static_cast<size_t>(std::max(d, 0.0f) * bucketsPerUnit_), bucketFirst_.size() - 2);
-  size_t first = bucketFirst_[k];
+  // The last sample has no successor to interpolate towards, so the search ends one before it
+  // (a distance at the very end falls in a bucket that starts there).
   size_t last = std::min<size_t>(bucketFirst_[k + 1], n - 2);
+  size_t first = std::min<size_t>(bucketFirst_[k], last);
   const float* base = sampleDistance_.data() + first;
   size_t count = last - first + 1;
   while (count > 1) {

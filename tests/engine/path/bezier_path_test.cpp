@@ -14,6 +14,30 @@ namespace {
 using test::ExpectNear;
 using E = EndOfPathInstruction;
 
+// The very end of a path sits in a lookup bucket of its own; reading there must stay inside the
+// sample table, whatever the path's length.
+TEST(BezierPath, TheEndOfPathsOfManyLengthsReadsTheLastAnchor) {
+  for (float length : {0.598f, 1.0f, 3.39f, 4.0f, 7.3f, 19.99f, 120.0f, 157.03f, 402.0f}) {
+    SCOPED_TRACE(length);
+    // Short two-anchor paths like a shuttle's, and longer curved ones like roads.
+    BezierPath path = length < 5 ? BezierPath({{0, 0, 0}, {0, 1, length}})
+                                 : BezierPath({{0, 0, 0}, {3, 0, length * 0.5f}, {0, 1, length}});
+    const float L = path.length();
+    for (float d : {L, std::nextafter(L, 0.0f), L * 0.999999f, L + 1.0f}) {
+      ExpectNear(path.GetPointAtDistance(d, E::Stop), d >= L ? Vector3{0, 1, length} : path.GetPointAtDistance(d, E::Stop));
+      Vector3 dir = path.GetDirectionAtDistance(d, E::Stop);
+      EXPECT_NEAR(glm::length(dir), 1.0f, 1e-4f);
+    }
+    ExpectNear(path.GetPointAtTime(1, E::Stop), {0, 1, length});
+    // A distance that is not a number (a tween of zero length, say) reads the start.
+    for (E e : {E::Stop, E::Loop, E::Reverse}) ExpectNear(path.GetPointAtTime(std::nanf(""), e), {0, 0, 0});
+  }
+  // A shuttle's track from the content, at its far end.
+  BezierPath track({{0.188f, 0.094f, -1.687f}, {-0.208f, -0.101f, 1.684f}});
+  for (float t = 0.99f; t <= 1.0f; t += 0.0005f) EXPECT_TRUE(std::isfinite(track.GetDirectionAtTime(t, E::Stop).x));
+  ExpectNear(track.GetPointAtTime(1, E::Stop), {-0.208f, -0.101f, 1.684f});
+}
+
 TEST(BezierPath, AStraightPathIsEvenlyParameterisedAndFacesAlongItself) {
   BezierPath path({{0, 0, 0}, {0, 0, 4}, {0, 0, 10}});
   EXPECT_NEAR(path.length(), 10.0f, 1e-4f);

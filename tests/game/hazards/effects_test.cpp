@@ -86,8 +86,16 @@ TEST_F(EffectsTest, CoinIconsLeaveFromTheButtonAndEndOnTheCounter) {
   EXPECT_LE(out, 1.01f);
   test::RunSeconds(0.3f);
   EXPECT_LT(glm::length(flying.position() - Vector3(1, 1, 0)) - out, 1e-4f) << "it waits";
-  while (canvas->childCount() > 1 && glm::length(flying.position() - Vector3(4, 9, 0)) > 1e-3f) test::RunFrame();
-  EXPECT_LT(glm::length(flying.position() - Vector3(4, 9, 0)), 1e-3f);
+  // The icon flies on to the counter and goes when it lands; the last place it was seen is at
+  // most one frame's flight (under 0.75 units at the fastest) short of the counter.
+  Ref<GameObject> alive(&flying.gameObject());
+  Vector3 last = flying.position();
+  for (int frame = 0; alive && frame < 120; ++frame) {
+    last = alive->transform().position();
+    test::RunFrame();
+  }
+  EXPECT_FALSE(alive) << "the icon is destroyed when its flight ends";
+  EXPECT_LT(glm::length(last - Vector3(4, 9, 0)), 0.75f);
 }
 
 TEST_F(EffectsTest, TheWaterTakesAListedColourOnCommonLevelsAndThePinkOnBonusLevels) {
