@@ -1,6 +1,7 @@
 #include "apps/hazard-lane/session.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "apps/hazard-lane/game_scenes.h"
@@ -27,6 +28,16 @@
 
 namespace hl {
 namespace fs = std::filesystem;
+
+namespace {
+bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+}  // namespace
 
 Session::Session(Options options) : options_(std::move(options)) {}
 
@@ -60,7 +71,12 @@ bool Session::Start(const char* argv0) {
     wo.height = options_.height;
     wo.fullscreen = options_.fullscreen;
     std::string error;
-    window_ = Window::Create(wo, &error);
+    // Without either display variable there is nothing to open; asking SDL anyway only makes the
+    // display libraries print their own complaints.
+    if (HasDisplay())
+      window_ = Window::Create(wo, &error);
+    else
+      error = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
     if (!window_) {
       std::fprintf(stderr, "hazard-lane: %s; running the headless autoplay demo instead\n", error.c_str());
       options_.headless = true;
@@ -70,7 +86,7 @@ bool Session::Start(const char* argv0) {
       if (options_.levels < 0 && options_.frames < 0) options_.levels = 3;
     }
   }
-  if (options_.headless && !options_.screenshots.empty()) {
+  if (options_.headless && !options_.screenshots.empty() && HasDisplay()) {
     // Screenshots need pixels: render into a hidden window when a display exists.
     WindowOptions wo;
     wo.width = options_.width;
