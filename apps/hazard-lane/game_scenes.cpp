@@ -25,13 +25,13 @@ constexpr int GameSceneIndex = 1;
 
 void BuildSceneFromData(Scene& scene, const std::string& resourcePath) {
   std::string error;
-  auto data = Resources::LoadJson(resourcePath, &error);
+  std::filesystem::path file;
+  auto data = Resources::LoadJson(resourcePath, &error, &file);
   if (!data) {
     Log::Error("cannot load scene '" + resourcePath + "': " + error);
     return;
   }
-  auto file = Resources::Find(resourcePath, {".json"});
-  DataLoader::BuildScene(*data, file ? file->string() : resourcePath, scene);
+  DataLoader::BuildScene(*data, file.string(), scene);
 }
 }  // namespace
 

@@ -117,13 +117,15 @@ void Resources::ReportMissing(std::string_view resourcePath, std::string_view er
   Log::Error(error.empty() ? "cannot load resource '" + key + "'" : std::string(error));
 }
 
-std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath, std::string* error) {
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath, std::string* error,
+                                                  fs::path* foundFile) {
   std::string err;
   auto file = Find(resourcePath, {".json"}, &err);
   if (!file) {
     if (error) *error = err;
     return std::nullopt;
   }
+  if (foundFile) *foundFile = *file;
   std::ifstream in(*file);
   auto data = nlohmann::json::parse(in, nullptr, false);
   if (data.is_discarded()) {
@@ -143,7 +145,9 @@ TemplateRef Resources::LoadTemplate(std::string_view resourcePath) {
   }
   std::string error;
   std::unique_ptr<GameObject> built;
-  if (!Find(key, {".json"}) && Find(key, {".gltf", ".glb"})) {
+  fs::path file;
+  auto data = LoadJson(key, &error, &file);
+  if (!data && file.empty() && Find(key, {".gltf", ".glb"})) {
     // A bare model serves as a template of one object showing its mesh.
     if (MeshPtr mesh = LoadMesh(key)) {
       built = GameObject::CreateTemplate(key.substr(key.find_last_of('/') + 1));
@@ -153,11 +157,9 @@ TemplateRef Resources::LoadTemplate(std::string_view resourcePath) {
     c.templates[key] = std::move(built);
     return raw;
   }
-  auto data = LoadJson(key, &error);
   if (data) {
     c.loadingTemplates.insert(key);
-    auto file = Find(key, {".json"});
-    built = DataLoader::BuildTemplate(*data, file ? file->string() : key);
+    built = DataLoader::BuildTemplate(*data, file.string());
     c.loadingTemplates.erase(key);
   } else {
     ReportMissing(key, error);

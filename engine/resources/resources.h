@@ -35,7 +35,9 @@ class Resources {
                                                    std::initializer_list<std::string_view> extensions,
                                                    std::string* error = nullptr);
 
-  static std::optional<nlohmann::json> LoadJson(std::string_view resourcePath, std::string* error = nullptr);
+  // `file`, when given, receives the file that was read (for messages that name it).
+  static std::optional<nlohmann::json> LoadJson(std::string_view resourcePath, std::string* error = nullptr,
+                                                std::filesystem::path* file = nullptr);
   // A template (data file of one object tree), built once and kept detached.
   static TemplateRef LoadTemplate(std::string_view resourcePath);
   static MeshPtr LoadMesh(std::string_view resourcePath);
