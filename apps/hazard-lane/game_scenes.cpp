@@ -57,6 +57,8 @@ void InstallResourceLoaders() {
     if (m) m->name = file.stem().string();
     return m;
   });
+  // Decoding a PNG touches nothing shared, so background scene loads may do it.
+  Resources::MarkThreadSafe<Texture>();
   SetTextureLoader([](const std::string& path) { return Resources::Load<Texture>(path); });
   SetMaterialLoader([](const std::string& path) { return Resources::Load<Material>(path); });
 }
@@ -70,8 +72,9 @@ void RegisterGameScenes() {
     RegisterAnalyticsComponents();
     registered = true;
   }
-  SceneManager::RegisterScene(GameSceneName, GameSceneIndex,
-                              [](Scene& scene) { BuildSceneFromData(scene, "scenes/Game"); });
+  SceneManager::RegisterScene(
+      GameSceneName, GameSceneIndex, [](Scene& scene) { BuildSceneFromData(scene, "scenes/Game"); },
+      [](const std::atomic<bool>& cancelled) { return Resources::ReadAhead("scenes/Game", cancelled); });
 }
 
 bool StartApp() {

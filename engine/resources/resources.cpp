@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/resources/data_loader.h"
 #include "engine/resources/gltf_mesh_loader.h"
+#include "engine/resources/read_ahead_access.h"
 #include "engine/render/mesh_filter.h"
 
 namespace hl {
@@ -20,6 +21,12 @@ struct Caches {
   std::unordered_map<std::string, MeshPtr> meshes;
   std::set<std::string> loadingTemplates;  // guards against a template that contains itself
   std::set<std::string> reported;          // each missing resource is reported once
+  // Data files a background load read ahead, handed out once each.
+  struct ReadAheadJson {
+    nlohmann::json data;
+    fs::path file;
+  };
+  std::unordered_map<std::string, ReadAheadJson> readAhead;
 };
 Caches& C() {
   static auto* caches = new Caches;  // never destroyed: templates outlive static teardown order
@@ -119,6 +126,12 @@ void Resources::ReportMissing(std::string_view resourcePath, std::string_view er
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath, std::string* error,
                                                   fs::path* foundFile) {
+  if (auto it = C().readAhead.find(std::string(resourcePath)); it != C().readAhead.end()) {
+    std::optional<nlohmann::json> data = std::move(it->second.data);
+    if (foundFile) *foundFile = it->second.file;
+    C().readAhead.erase(it);
+    return data;
+  }
   std::string err;
   auto file = Find(resourcePath, {".json"}, &err);
   if (!file) {
@@ -181,7 +194,19 @@ MeshPtr Resources::LoadMesh(std::string_view resourcePath) {
   return mesh;
 }
 
+std::vector<Resources::ThreadSafeKind>& Resources::ThreadSafeKinds() {
+  static auto* kinds = new std::vector<ThreadSafeKind>;
+  return *kinds;
+}
+
+void ReadAheadAccess::AdoptJson(const std::string& key, nlohmann::json data, fs::path file) {
+  if (!C().templates.count(key)) C().readAhead.try_emplace(key, Caches::ReadAheadJson{std::move(data), std::move(file)});
+}
+void ReadAheadAccess::AdoptMesh(const std::string& key, MeshPtr mesh) { C().meshes.try_emplace(key, std::move(mesh)); }
+const std::vector<Resources::ThreadSafeKind>& ReadAheadAccess::Kinds() { return Resources::ThreadSafeKinds(); }
+
 void Resources::ClearCache() {
+  C().readAhead.clear();
   C().templates.clear();
   C().meshes.clear();
   C().reported.clear();

@@ -3,6 +3,7 @@
 // relative to the asset folders (the designer's assets/ and the baker's output), has no
 // extension, and may never leave them: absolute paths, "..", backslashes and drive letters are
 // refused with one clear message. Loaded resources are cached for the life of the app.
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -73,7 +74,34 @@ class Resources {
 
   static void ClearCache();
 
+  // Reading ahead for a background scene load. Safe on any thread: reads the data file at
+  // `resourcePath` and, transitively, every data file, texture and model its strings name, using
+  // only the loaders installed as thread-safe. Logs nothing (what cannot be read is reported
+  // when the main thread asks for it as usual). The returned step runs on the main thread and
+  // puts what was read into the caches, where the scene build then finds it.
+  static std::function<void()> ReadAhead(std::string resourcePath, const std::atomic<bool>& cancelled);
+
+  // Marks the loader of kind T as callable from a loading thread (it touches no shared state).
+  template <class T>
+  static void MarkThreadSafe() {
+    auto& slot = Slot<T>();
+    ThreadSafeKinds().push_back({slot.extensions,
+                                 [&slot](const std::filesystem::path& f, std::string& e) -> std::shared_ptr<void> {
+                                   return slot.loader ? slot.loader(f, e) : nullptr;
+                                 },
+                                 [&slot](const std::string& key, std::shared_ptr<void> v) {
+                                   slot.cache.try_emplace(key, std::static_pointer_cast<T>(v));
+                                 }});
+  }
+
  private:
+  struct ThreadSafeKind {
+    std::vector<std::string> extensions;
+    std::function<std::shared_ptr<void>(const std::filesystem::path&, std::string&)> load;
+    std::function<void(const std::string&, std::shared_ptr<void>)> adopt;
+  };
+  static std::vector<ThreadSafeKind>& ThreadSafeKinds();
+  friend struct ReadAheadAccess;
   template <class T>
   struct LoaderSlot {
     std::vector<std::string> extensions;

@@ -1,6 +1,7 @@
 #pragma once
 // Scene: the roots of one loaded scene. SceneManager: the loaded scenes, the frame phases that
 // drive components, deferred destruction and scene loading.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,21 +45,31 @@ class SceneManager {
  public:
   // Builds a scene's objects into the (empty) scene it is given.
   using SceneBuilder = std::function<void(Scene&)>;
-  static void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+  // Work a background load does off the main thread: read and decode what the scene needs.
+  // It must touch no scene object and no main-thread cache; it returns the step that hands its
+  // results over on the main thread just before the builder runs (or nothing). `cancelled` turns
+  // true when the app quits mid-load; the preparer should then return soon.
+  using ScenePreparer = std::function<std::function<void()>(const std::atomic<bool>& cancelled)>;
+  static void RegisterScene(std::string name, int buildIndex, SceneBuilder builder, ScenePreparer preparer = {});
 
   static Scene& ActiveScene();
   // Replaces the active scene: every object not kept alive is destroyed, then the new
   // scene's objects are built and woken.
   static void LoadScene(const std::string& name);
   static void LoadScene(int buildIndex);
-  // Begins a load; the new scene is built when `allowSceneActivation` is set and the next frame
-  // ends. Returns false for an unknown scene.
+  // Begins a background load: the scene's preparer runs on a thread of its own; once it has
+  // finished, `progress` reads 0.9. The scene is built (replacing the active one) at the end of
+  // the first frame on which both the preparation is done and `allowSceneActivation` is set;
+  // then `isDone` is true. Null for an unknown scene.
   struct AsyncLoad {
     bool allowSceneActivation = false;
     bool isDone = false;
     float progress = 0;
   };
   static std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
+  // Waits for every background preparation still running (asking them to stop first when
+  // `cancel`); used at quit so no thread outlives the app.
+  static void JoinBackgroundLoads(bool cancel);
 
   // Frame phases, in loop order.
   static void RunStarts();

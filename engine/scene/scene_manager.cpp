@@ -1,10 +1,13 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "engine/base/report.h"
 
 namespace hl {
 namespace {
@@ -19,6 +22,7 @@ struct State {
   struct Registered {
     int buildIndex;
     SceneManager::SceneBuilder builder;
+    SceneManager::ScenePreparer preparer;
   };
   std::map<std::string, Registered> registry;
   std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled", -1);
@@ -29,9 +33,24 @@ struct State {
   std::vector<Ref<Component>> pendingStarts;
   std::vector<PendingDestroy> destroys;
   std::string pendingLoad;
+  // One background load. Only `prepared` and `finish` cross threads: the loader thread writes
+  // `finish` and then sets `prepared`; the main thread reads `finish` only after seeing it set
+  // (and after joining).
+  struct Preparation {
+    ~Preparation() {
+      cancelled = true;
+      if (thread.joinable()) thread.join();
+    }
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> prepared{false};
+    std::function<void()> finish;
+    std::thread thread;
+  };
   struct Async {
     std::shared_ptr<SceneManager::AsyncLoad> handle;
     std::string name;
+    std::shared_ptr<Preparation> preparation;
+    bool reportedLoaded = false;
   };
   std::vector<Async> asyncLoads;
 };
@@ -39,6 +58,21 @@ struct State {
 State& S() {
   static auto* state = new State;  // never destroyed; see RoutineScheduler::Main
   return *state;
+}
+
+// Report names are lower case: "launch", "game".
+std::string ReportName(const std::string& scene) {
+  std::string out = scene;
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+void ReportScene(const std::string& scene, const char* state) {
+  Report::Emit("scene", {{"name", ReportName(scene)}, {"state", state}});
+}
+
+void Join(State::Preparation& p) {
+  if (p.thread.joinable()) p.thread.join();
 }
 
 }  // namespace
@@ -73,8 +107,8 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& fn) const {
   }
 }
 
-void SceneManager::RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
-  S().registry[std::move(name)] = {buildIndex, std::move(builder)};
+void SceneManager::RegisterScene(std::string name, int buildIndex, SceneBuilder builder, ScenePreparer preparer) {
+  S().registry[std::move(name)] = {buildIndex, std::move(builder), std::move(preparer)};
 }
 
 Scene& SceneManager::ActiveScene() { return *S().active; }
@@ -98,8 +132,18 @@ std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(int buildI
   for (auto& [name, reg] : S().registry)
     if (reg.buildIndex == buildIndex) {
       auto handle = std::make_shared<AsyncLoad>();
-      handle->progress = 0.9f;  // everything up to activation is ready at once
-      S().asyncLoads.push_back({handle, name});
+      auto preparation = std::make_shared<State::Preparation>();
+      ReportScene(name, "loading");
+      if (reg.preparer) {
+        preparation->thread = std::thread([p = preparation.get(), preparer = reg.preparer] {
+          std::function<void()> finish = preparer(p->cancelled);
+          p->finish = std::move(finish);
+          p->prepared.store(true, std::memory_order_release);
+        });
+      } else {
+        preparation->prepared = true;  // nothing to read ahead: ready at once
+      }
+      S().asyncLoads.push_back({handle, name, std::move(preparation)});
       return handle;
     }
   Log::Error("LoadSceneAsync: no scene with build index " + std::to_string(buildIndex));
@@ -246,8 +290,15 @@ void SceneManager::EndOfFrame() {
     }
   }
 
-  for (auto& a : s.asyncLoads)
+  for (auto& a : s.asyncLoads) {
+    if (!a.preparation->prepared.load(std::memory_order_acquire)) continue;
+    if (!a.reportedLoaded) {
+      a.reportedLoaded = true;
+      a.handle->progress = 0.9f;
+      ReportScene(a.name, "loaded");
+    }
     if (a.handle->allowSceneActivation && s.pendingLoad.empty()) s.pendingLoad = a.name;
+  }
   if (!s.pendingLoad.empty()) ActivatePending();
 }
 
@@ -257,6 +308,12 @@ void SceneManager::ActivatePending() {
   s.pendingLoad.clear();
   auto reg = s.registry.find(name);
   if (reg == s.registry.end()) return;
+  // What a background load read ahead goes into the caches before anything is built.
+  for (auto& a : s.asyncLoads)
+    if (a.name == name && a.handle->allowSceneActivation && a.preparation->prepared) {
+      Join(*a.preparation);
+      if (auto finish = std::move(a.preparation->finish)) finish();
+    }
   // The old scene goes first, with everything in it.
   std::unique_ptr<Scene> old = std::move(s.active);
   s.active = std::make_unique<Scene>(name, reg->second.buildIndex);
@@ -264,8 +321,9 @@ void SceneManager::ActivatePending() {
     while (old->rootCount() > 0) DestroyNow(old->root(old->rootCount() - 1));
   }
   reg->second.builder(*s.active);
+  ReportScene(name, "activated");
   for (auto& a : s.asyncLoads)
-    if (a.name == name && a.handle->allowSceneActivation) {
+    if (a.name == name && a.handle->allowSceneActivation && a.preparation->prepared) {
       a.handle->isDone = true;
       a.handle->progress = 1;
     }
@@ -314,8 +372,16 @@ void SceneManager::Reset() {
   s.pendingStarts.clear();
   s.destroys.clear();
   s.pendingLoad.clear();
+  JoinBackgroundLoads(/*cancel=*/true);
   s.asyncLoads.clear();
   RoutineScheduler::Main().Clear();
+}
+
+void SceneManager::JoinBackgroundLoads(bool cancel) {
+  for (auto& a : S().asyncLoads) {
+    if (cancel) a.preparation->cancelled = true;
+    Join(*a.preparation);
+  }
 }
 
 }  // namespace hl

@@ -1,0 +1,100 @@
+// Background reading for scene loads: everything a scene file names, read and decoded off the
+// main thread, then handed to the caches in one main-thread step.
+#include <deque>
+#include <fstream>
+#include <set>
+
+#include "engine/resources/gltf_mesh_loader.h"
+#include "engine/resources/read_ahead_access.h"
+
+namespace hl {
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ReadAheadResult {
+  std::vector<std::tuple<std::string, nlohmann::json, fs::path>> json;
+  std::vector<std::pair<std::string, MeshPtr>> meshes;
+  // (kind index, key, decoded object)
+  std::vector<std::tuple<size_t, std::string, std::shared_ptr<void>>> decoded;
+};
+
+// Every string in a data file is a candidate resource path ("@Props/Bob", "Materials/Road").
+void CollectStrings(const nlohmann::json& node, std::vector<std::string>& out) {
+  if (node.is_string()) {
+    std::string s = node.get<std::string>();
+    if (!s.empty() && s.front() == '@') s.erase(0, 1);
+    if (!s.empty() && s.size() < 256) out.push_back(std::move(s));
+  } else if (node.is_array() || node.is_object()) {
+    for (const auto& child : node) CollectStrings(child, out);
+  }
+}
+
+// Finds a file without touching shared state: the roots were copied on the main thread.
+std::optional<fs::path> FindIn(const std::vector<fs::path>& roots, const std::string& path,
+                               const std::vector<std::string>& extensions) {
+  if (!Resources::IsSafePath(path)) return std::nullopt;
+  for (const fs::path& root : roots)
+    for (const std::string& ext : extensions) {
+      fs::path candidate = root / (path + ext);
+      std::error_code ec;
+      if (!fs::is_regular_file(candidate, ec)) continue;
+      fs::path real = fs::canonical(candidate, ec);
+      fs::path realRoot = fs::canonical(root, ec);
+      if (ec) continue;
+      auto rel = real.lexically_relative(realRoot);
+      if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+      return candidate;
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::function<void()> Resources::ReadAhead(std::string resourcePath, const std::atomic<bool>& cancelled) {
+  // Copied up front so the worker reads no shared table; the list of thread-safe kinds is filled
+  // once at start-up, before any load begins.
+  const std::vector<fs::path> roots = Roots();
+  const std::vector<ThreadSafeKind>& kinds = ThreadSafeKinds();
+  auto result = std::make_shared<ReadAheadResult>();
+
+  std::set<std::string> seen;
+  std::deque<std::string> queue{resourcePath};
+  while (!queue.empty() && !cancelled.load(std::memory_order_relaxed)) {
+    std::string path = std::move(queue.front());
+    queue.pop_front();
+    if (!seen.insert(path).second) continue;
+    if (auto file = FindIn(roots, path, {".json"})) {
+      std::ifstream in(*file);
+      auto data = nlohmann::json::parse(in, nullptr, false);
+      if (data.is_discarded()) continue;  // reported by the main thread's own read
+      std::vector<std::string> names;
+      CollectStrings(data, names);
+      for (auto& n : names) queue.push_back(std::move(n));
+      result->json.emplace_back(path, std::move(data), *file);
+      continue;
+    }
+    if (auto file = FindIn(roots, path, {".gltf", ".glb"})) {
+      std::string error;
+      if (MeshPtr mesh = LoadGltfMesh(*file, error)) result->meshes.emplace_back(path, std::move(mesh));
+      continue;
+    }
+    for (size_t k = 0; k < kinds.size(); ++k) {
+      auto file = FindIn(roots, path, kinds[k].extensions);
+      if (!file) continue;
+      std::string error;
+      if (auto object = kinds[k].load(*file, error)) result->decoded.emplace_back(k, path, std::move(object));
+      break;
+    }
+  }
+  if (cancelled) return {};
+  return [result] {
+    for (auto& [key, data, file] : result->json) ReadAheadAccess::AdoptJson(key, std::move(data), std::move(file));
+    for (auto& [key, mesh] : result->meshes) ReadAheadAccess::AdoptMesh(key, std::move(mesh));
+    const auto& kinds = ReadAheadAccess::Kinds();
+    for (auto& [k, key, object] : result->decoded)
+      if (k < kinds.size()) kinds[k].adopt(key, std::move(object));
+  };
+}
+
+}  // namespace hl
