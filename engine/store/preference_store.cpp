@@ -13,6 +13,9 @@ struct Store {
   // The file's contents. Writes go to the file first; a failed write is logged by the database
   // and still kept here so the session plays on consistently.
   std::unordered_map<std::string, PrefsValue> values;
+  int batchDepth = 0;
+  bool inTransaction = false;  // the open batch holds a database transaction
+  std::vector<std::function<void()>> pending;  // notifications waiting for the commit
 };
 
 Store& TheStore() {
@@ -33,6 +36,9 @@ bool PreferenceStore::Open(const std::filesystem::path& file, PrefsSync sync) {
 
 void PreferenceStore::Close() {
   Store& s = TheStore();
+  // A batch still open commits what it holds before the file goes.
+  if (s.inTransaction && s.db) s.db->Commit();
+  s.inTransaction = false;
   s.db.reset();
   s.values.clear();
 }
@@ -87,6 +93,32 @@ std::vector<PreferenceStore::Entry> PreferenceStore::All() {
   for (auto& [key, v] : TheStore().values) out.push_back({key, v.isInt, v.isInt ? v.intValue : 0, v.stringValue});
   std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
   return out;
+}
+
+PreferenceStore::Batch::Batch() {
+  Store& s = TheStore();
+  if (s.batchDepth++ == 0 && s.db) s.inTransaction = s.db->Begin();  // failing: each write commits alone
+}
+
+PreferenceStore::Batch::~Batch() {
+  Store& s = TheStore();
+  if (--s.batchDepth > 0) return;
+  if (s.inTransaction && s.db) s.db->Commit();
+  s.inTransaction = false;
+  // A notification may open a batch of its own; its notifications then run inside this loop.
+  auto pending = std::move(s.pending);
+  s.pending.clear();
+  for (auto& notify : pending) notify();
+}
+
+bool PreferenceStore::InBatch() { return TheStore().batchDepth > 0; }
+
+void PreferenceStore::AfterCommit(std::function<void()> notify) {
+  Store& s = TheStore();
+  if (s.batchDepth > 0)
+    s.pending.push_back(std::move(notify));
+  else
+    notify();
 }
 
 }  // namespace hl

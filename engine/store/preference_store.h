@@ -6,7 +6,13 @@
 // loaded at Open. Without Open (tests), or after Close, an empty in-memory store is used.
 // A file that is not a readable store is moved aside to "<name>.corrupt-<unix time>" with one
 // error naming it, and a fresh store starts. Main thread only.
+//
+// A Batch groups several writes into one transaction: a purchase that takes coins and stores what
+// was bought is on disk either whole or not at all. Change notifications that owners of stored
+// values raise go through AfterCommit, so inside a batch listeners hear of the change only once
+// it is committed, and see every value of the batch already in place.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +53,19 @@ class PreferenceStore {
     std::string stringValue;
   };
   static std::vector<Entry> All();
+
+  // Opens a batch for its lifetime; batches nest, the outermost one commits when it ends, then
+  // runs the notifications posted meanwhile in posting order. Reads inside a batch see its writes.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+  static bool InBatch();
+  // Runs `notify` now, or, while a batch is open, right after that batch's commit.
+  static void AfterCommit(std::function<void()> notify);
 };
 
 }  // namespace hl

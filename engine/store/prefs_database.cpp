@@ -261,4 +261,19 @@ bool PrefsDatabase::Delete(const std::string& key) {
 
 bool PrefsDatabase::DeleteAll() { return Run(deleteAll_, nullptr); }
 
+bool PrefsDatabase::Begin() {
+  // IMMEDIATE takes the write lock now, so the commit cannot fail on a reader's lock later.
+  int rc = Exec(db_, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) Log::Error(file_.string() + ": could not start a batch of writes (" + sqlite3_errmsg(db_) + ")");
+  return rc == SQLITE_OK;
+}
+
+bool PrefsDatabase::Commit() {
+  int rc = Exec(db_, "COMMIT");
+  if (rc == SQLITE_OK) return true;
+  Log::Error(file_.string() + ": a batch of writes was not saved (" + sqlite3_errmsg(db_) + ")");
+  if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  return false;
+}
+
 }  // namespace hl

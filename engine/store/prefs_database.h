@@ -1,7 +1,7 @@
 #pragma once
 // PrefsDatabase: the preference store's file, one SQLite database in WAL mode. Every Put/Delete
-// is its own committed transaction before it returns, so a killed process keeps every write that
-// returned. PreferenceStore is the facade the game uses; this class is the disk side only.
+// is its own committed transaction before it returns (or, between Begin and Commit, part of one
+// shared transaction), so a killed process keeps every write that returned. PreferenceStore is the facade the game uses; this class is the disk side only.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -47,6 +47,11 @@ class PrefsDatabase {
   bool PutString(const std::string& key, const std::string& value);
   bool Delete(const std::string& key);
   bool DeleteAll();
+
+  // One transaction around several writes: between Begin and Commit nothing reaches the file,
+  // and Commit makes all of them durable at once. A failed commit is rolled back and logged.
+  bool Begin();
+  bool Commit();
 
  private:
   enum class Outcome { Ok, Unreadable, Failed };

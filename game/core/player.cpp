@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/resources/resources.h"
+#include "game/collections/skin_data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/path_follower.h"
 #include "game/core/player_data.h"
@@ -65,7 +66,7 @@ void Player::PrepareLevel(RoadPath* roadPath, const char* trailShader) {
   if (trail && trail->sharedMaterial) trail->sharedMaterial->SetShader(Shader::Find(trailShader));
   SetSpeed(0);
   SetPath(roadPath);
-  UpdateSkin(PlayerData::GetInstance()->CurSkinID());
+  UpdateSkin(SkinDataManager::WearableSkinId(PlayerData::GetInstance()->CurSkinID()));
 }
 
 void Player::OnGameStart() {

@@ -31,8 +31,11 @@ PlayerData::PlayerData() {
 void PlayerData::SetCoin(int value) {
   coin = value;
   PreferenceStore::SetInt(Const::PLAYER_COIN, value);
-  Report::Emit("coins", {{"value", value}});
-  OnCoinChangedEvent.Invoke(value);
+  // Inside a store batch (a purchase) listeners hear of it once the purchase is committed.
+  PreferenceStore::AfterCommit([this, value] {
+    Report::Emit("coins", {{"value", value}});
+    OnCoinChangedEvent.Invoke(value);
+  });
 }
 
 void PlayerData::SetCurSkinID(int id) {

@@ -26,6 +26,8 @@
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "engine/tween/tween_manager.h"
+#include "game/collections/decoration_data_manager.h"
+#include "game/collections/skin_data_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_data.h"
@@ -111,12 +113,16 @@ class LevelScene {
   }
 
   // A fresh game scene; the first frame runs GameManager's start (banner, first level).
-  explicit LevelScene(bool runFirstFrame = true) {
+  // `prepareStore` runs on the emptied store before anything reads it (a save from earlier runs).
+  explicit LevelScene(bool runFirstFrame = true, const std::function<void()>& prepareStore = {}) {
     InitOnce();
     Reset();
     PreferenceStore::Close();
     PreferenceStore::DeleteAll();
     PlayerData::ResetForTests();
+    SkinDataManager::ResetForTests();
+    DecorationDataManager::ResetForTests();
+    if (prepareStore) prepareStore();
     Random::InitState(1);
     SceneManager::RegisterScene("Game", 1, [](Scene& scene) {
       auto data = Resources::LoadJson("scenes/Game");

@@ -1,0 +1,55 @@
+#pragma once
+// Collects the --report lines written while it lives, for checks on event order.
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/report.h"
+
+namespace hl::test {
+
+class ReportCapture {
+ public:
+  ReportCapture() {
+    out_ = open_memstream(&buffer_, &size_);
+    Report::SetOutput(out_);
+  }
+  ~ReportCapture() {
+    Report::SetOutput(nullptr);
+    std::fclose(out_);
+    std::free(buffer_);
+  }
+  ReportCapture(const ReportCapture&) = delete;
+  ReportCapture& operator=(const ReportCapture&) = delete;
+
+  std::vector<nlohmann::json> Lines() {
+    std::fflush(out_);
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(std::string(buffer_, size_));
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  // "event" or "event:field" for each line, e.g. "sound:Win", "skin_unlocked:19".
+  std::vector<std::string> Events(const char* field = nullptr) {
+    std::vector<std::string> out;
+    for (auto& l : Lines()) {
+      std::string e = l["event"];
+      for (const char* f : {"name", "id"})
+        if (l.contains(f)) e += ":" + (l[f].is_string() ? l[f].get<std::string>() : l[f].dump());
+      if (!field || l["event"] == field) out.push_back(e);
+    }
+    return out;
+  }
+
+ private:
+  std::FILE* out_ = nullptr;
+  char* buffer_ = nullptr;
+  size_t size_ = 0;
+};
+
+}  // namespace hl::test
