@@ -1,6 +1,6 @@
 #pragma once
 // DeviceClock: the phone's local wall clock (not the game clock), for calendars and file names.
-// Tests and debug tools can pin it to a fixed time.
+// Tests and debug tools can pin it to a fixed time or move it by an offset.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,11 @@ class DeviceClock {
   static void SetOverride(LocalTime time);
   static void ClearOverride();
   static std::optional<LocalTime> Override();
+
+  // Moves the unpinned clock by `offset` (the --clock-offset flag: a calendar tried by hand
+  // across launches without touching the system clock). Zero by default.
+  static void SetOffset(std::chrono::system_clock::duration offset);
+  static std::chrono::system_clock::duration Offset();
 };
 
 }  // namespace hl
