@@ -4,10 +4,12 @@ namespace hl {
 
 void RegisterCoreComponents();
 void RegisterHazardComponents();
+void RegisterRewardsComponents();
 
 void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterHazardComponents();
+  RegisterRewardsComponents();
 }
 
 }  // namespace hl

@@ -1,0 +1,93 @@
+// Data-file fields of the reward features: the chest's reward pool and payer, the login calendar.
+// A pool too short for an opening, or a calendar without days, is refused at load with one
+// message, instead of failing at the first pick or claim.
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/component_registry.h"
+#include "game/screens/daily_rewards/daily_rewards.h"
+#include "game/screens/daily_rewards/integration_daily_rewards.h"
+#include "game/screens/intergration_open_box_rewards.h"
+#include "game/screens/open_box_rewards.h"
+
+namespace hl {
+
+void RegisterRewardsComponents();
+
+namespace {
+
+void ReadChestPool(FieldReader& r, std::vector<Reward>& out) {
+  const nlohmann::json* j = r.Raw("coinRewardList");
+  if (!j) return;
+  const std::string expected = "a list of at least " + std::to_string(OpenBoxRewards::MinCoinRewards) +
+                               " rewards { \"type\": \"Coin\" or \"Skin\", \"num\": a whole number }";
+  if (!j->is_array() || j->size() < static_cast<size_t>(OpenBoxRewards::MinCoinRewards))
+    return r.Error("coinRewardList", expected);
+  std::vector<Reward> pool;
+  for (const auto& e : *j) {
+    auto type = e.is_object() ? e.find("type") : e.end();
+    auto num = e.is_object() ? e.find("num") : e.end();
+    if (!e.is_object() || type == e.end() || !type->is_string() || num == e.end() || !num->is_number_integer())
+      return r.Error("coinRewardList", expected);
+    Reward reward;
+    if (*type == "Coin") reward.type = RewardType::Coin;
+    else if (*type == "Skin") reward.type = RewardType::Skin;
+    else return r.Error("coinRewardList", expected);
+    reward.num = num->get<int>();
+    pool.push_back(reward);
+  }
+  out = std::move(pool);
+}
+
+void ReadCalendar(FieldReader& r, std::vector<GameModule::Retention::Reward>& out) {
+  namespace R = GameModule::Retention;
+  const nlohmann::json* j = r.Raw("rewards");
+  if (!j) return;
+  const char* expected =
+      "a list of one or more days { \"unit\": \"Coin\", \"CarSkin\", \"HumanSkin\" or \"Decoration\", "
+      "\"rewardNum\": a whole number, \"sprite\": a UI sprite name }";
+  if (!j->is_array() || j->empty()) return r.Error("rewards", expected);
+  std::vector<R::Reward> days;
+  for (const auto& e : *j) {
+    auto unit = e.is_object() ? e.find("unit") : e.end();
+    if (!e.is_object() || unit == e.end() || !unit->is_string()) return r.Error("rewards", expected);
+    R::Reward day;
+    bool known = false;
+    for (R::RewardType t : {R::RewardType::Coin, R::RewardType::CarSkin, R::RewardType::HumanSkin, R::RewardType::Decoration})
+      if (*unit == R::RewardTypeName(t)) day.unit = t, known = true;
+    auto num = e.find("rewardNum");
+    auto sprite = e.find("sprite");
+    if (!known || (num != e.end() && !num->is_number_integer()) || (sprite != e.end() && !sprite->is_string()))
+      return r.Error("rewards", expected);
+    if (num != e.end()) day.rewardNum = num->get<int>();
+    if (sprite != e.end()) day.sprite = sprite->get<std::string>();
+    days.push_back(day);
+  }
+  out = std::move(days);
+}
+
+}  // namespace
+
+void RegisterRewardsComponents() {
+  ComponentRegistry::Register<OpenBoxRewards>("OpenBoxRewards", [](OpenBoxRewards& c, FieldReader& r) {
+    ReadChestPool(r, c.coinRewardList);
+  });
+  ComponentRegistry::Register<IntergrationOpenBoxRewards>(
+      "IntergrationOpenBoxRewards",
+      [](IntergrationOpenBoxRewards& c, FieldReader& r) { r.Read("openBoxRewards", c.openBoxRewards); });
+
+  using GameModule::Retention::DailyRewards;
+  using GameModule::Retention::IntegrationDailyRewards;
+  ComponentRegistry::Register<DailyRewards>("DailyRewards", [](DailyRewards& c, FieldReader& r) {
+    r.Read("isSingleton", c.isSingleton);
+    r.Read("errorMessage", c.errorMessage);
+    r.Read("isErrorConnect", c.isErrorConnect);
+    r.Read("maxRetries", c.maxRetries);
+    r.Read("keepOpen", c.keepOpen);
+    ReadCalendar(r, c.rewards);
+  });
+  ComponentRegistry::Register<IntegrationDailyRewards>("IntegrationDailyRewards");
+}
+
+}  // namespace hl

@@ -1,0 +1,118 @@
+#include "game/screens/daily_rewards/daily_rewards.h"
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+#include "engine/base/report.h"
+#include "engine/platform/round_trip_time.h"
+#include "engine/store/preference_store.h"
+
+namespace GameModule::Retention {
+namespace {
+using namespace std::chrono;
+using hl::Log;
+using hl::PreferenceStore;
+}  // namespace
+
+std::string_view RewardTypeName(RewardType type) {
+  switch (type) {
+    case RewardType::Coin: return "Coin";
+    case RewardType::CarSkin: return "CarSkin";
+    case RewardType::HumanSkin: return "HumanSkin";
+    case RewardType::Decoration: return "Decoration";
+  }
+  return "";
+}
+
+void DailyRewards::InitializeTimer() {
+  InitializeDate();
+  if (isErrorConnect) {
+    onInitialize.Invoke(true, errorMessage);
+    return;
+  }
+  LoadDebugTime();
+  CheckRewards();
+  onInitialize.Invoke(false, "");
+}
+
+void DailyRewards::OnApplicationPause(bool paused) {
+  DailyRewardsCore::OnApplicationPause(paused);
+  CheckRewards();
+}
+
+void DailyRewards::LoadDebugTime() { debugTime = hours(PreferenceStore::GetInt(DEBUG_TIME, 0)); }
+
+void DailyRewards::CheckRewards() {
+  const std::string stored = PreferenceStore::GetString(LAST_REWARD_TIME, "");
+  lastReward = PreferenceStore::GetInt(LAST_REWARD, 0);
+  if (stored.empty()) {
+    availableReward = 1;  // first use: day 1 at once
+    return;
+  }
+  const auto parsed = hl::ParseRoundTrip(stored);
+  if (!parsed) {
+    // A damaged save: read as never claimed. The key stays as it is until the next claim
+    // overwrites it, so nothing else of the save is touched.
+    if (reportedBadTime_ != stored) {
+      reportedBadTime_ = stored;
+      Log::Warning(std::string("daily rewards: the stored \"") + LAST_REWARD_TIME + "\" value \"" + stored +
+                   "\" is not a date-time; reading it as never claimed (day 1 offered)");
+    }
+    lastRewardTime = SmallestTime;
+    lastReward = 0;
+    availableReward = 1;
+    return;
+  }
+  lastRewardTime = *parsed;
+  const hl::Ticks diff = (now + debugTime) - lastRewardTime;
+  Log::Info(" Last claim was " + std::to_string(duration_cast<hours>(diff).count()) + " hours ago.");
+  const auto days = std::llabs(diff.count()) / hl::Ticks(hours(24)).count();
+  if (days == 0) {
+    availableReward = 0;
+  } else if (days == 1) {
+    if (lastReward == static_cast<int>(rewards.size())) {
+      availableReward = 1;
+      lastReward = 0;
+    } else {
+      availableReward = lastReward + 1;
+      Log::Info(" Player can claim prize " + std::to_string(availableReward));
+    }
+  } else {
+    availableReward = 1;
+    lastReward = 0;
+    Log::Info(" Prize reset ");
+  }
+}
+
+hl::Ticks DailyRewards::GetTimeDifference() const { return lastRewardTime - now - debugTime + hours(24); }
+
+void DailyRewards::ClaimPrize() {
+  if (availableReward >= 1) {
+    const int day = availableReward;
+    // The payout and the claim are one store transaction: a kill in between never leaves a paid
+    // day claimable again, nor a claimed day unpaid.
+    hl::PreferenceStore::Batch batch;
+    onClaimPrize.Invoke(day);
+    Log::Info(" Reward [" + std::to_string(day) + "] Claimed!");
+    PreferenceStore::SetInt(LAST_REWARD, day);
+    PreferenceStore::SetString(LAST_REWARD_TIME, hl::FormatRoundTrip(now + debugTime));
+    PreferenceStore::SetInt(DEBUG_TIME, static_cast<int>(duration_cast<hours>(debugTime).count()));
+    hl::Report::Emit("daily_claim", {{"day", day}});
+  } else {
+    Log::Error("Error! The player is trying to claim the same reward twice.");
+  }
+  CheckRewards();
+}
+
+Reward DailyRewards::GetReward(int day) const {
+  if (day < 1 || day > static_cast<int>(rewards.size())) return {};
+  return rewards[static_cast<size_t>(day - 1)];
+}
+
+void DailyRewards::Reset() {
+  PreferenceStore::DeleteKey(LAST_REWARD);
+  PreferenceStore::DeleteKey(LAST_REWARD_TIME);
+  PreferenceStore::DeleteKey(DEBUG_TIME);
+}
+
+}  // namespace GameModule::Retention
