@@ -1,6 +1,8 @@
 #include "apps/hazard-lane/game_app.h"
 
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include <nlohmann/json.hpp>
 
@@ -12,11 +14,24 @@
 #include "game/core/game_manager.h"
 
 namespace hl {
+namespace fs = std::filesystem;
+
+namespace {
+// Seconds to the millisecond: more digits only say how the float rounded.
+double Millis(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+}  // namespace
 
 int DumpPrefs(const Options& options) {
-  if (!options.dataDir.empty()) DataFolder::Set(options.dataDir);
-  if (!PreferenceStore::Open(DataFolder::Get() / "save.db")) return 1;
+  // Looking at the save changes nothing: no folder made, no file created or moved aside.
+  const fs::path folder = options.dataDir.empty() ? DataFolder::Default() : fs::absolute(options.dataDir);
+  const fs::path save = folder / "save.db";
+  std::error_code ec;
   nlohmann::json all = nlohmann::json::object();
+  if (!fs::exists(save, ec)) {
+    std::printf("%s\n", all.dump().c_str());
+    return 0;
+  }
+  if (!PreferenceStore::Open(save, PreferenceStore::kDefaultSync, PrefsAccess::ReadOnly)) return 1;
   for (const auto& e : PreferenceStore::All()) {
     if (e.isInt)
       all[e.key] = e.intValue;
@@ -30,6 +45,22 @@ int DumpPrefs(const Options& options) {
 }
 
 int RunGame(Options options, const char* argv0) {
+  if (!options.dataDir.empty()) {
+    // A folder the player named must be usable; only a save already in it may be read as it stands.
+    DataFolder::Set(options.dataDir);
+    std::string why;
+    std::error_code ec;
+    if (!DataFolder::MakeUsable(why) && !fs::exists(DataFolder::Get() / "save.db", ec)) {
+      std::fprintf(stderr, "hazard-lane: --data-dir %s: %s\n", options.dataDir.c_str(), why.c_str());
+      return 2;
+    }
+  }
+  if (!options.screenshots.empty() && !HasDisplay()) {
+    std::fprintf(stderr, "hazard-lane: --screenshot needs a display to render on (DISPLAY or WAYLAND_DISPLAY); none is set\n");
+    return 2;
+  }
+  if (options.headless && options.frames < 0 && options.levels < 0)
+    std::fprintf(stderr, "hazard-lane: --headless without --frames or --levels runs until it is stopped (Ctrl+C)\n");
   Session session(std::move(options));
   if (!session.Start(argv0)) return 1;
   const Options& o = session.options();
@@ -53,12 +84,19 @@ int RunGame(Options options, const char* argv0) {
   const double wall = session.wallSeconds();
   Report::Emit("summary", {{"levels", GameManager::finishedLevels - startFinished},
                            {"frames", session.frame()},
-                           {"game_seconds", gameSeconds},
-                           {"wall_seconds", wall},
+                           {"game_seconds", Millis(gameSeconds)},
+                           {"wall_seconds", Millis(wall)},
                            {"speed", wall > 0 ? gameSeconds / wall : 0.0}});
   if (session.demo())
     std::printf("demo: %d levels finished in %.1f s of game time (%.1f s wall)\n",
                 GameManager::finishedLevels - startFinished, gameSeconds, wall);
+  for (const ScreenshotRequest& shot : o.screenshots)
+    if (shot.frame >= session.frame()) {
+      std::fprintf(stderr, "hazard-lane: --screenshot %ld:%s: the run ended at frame %ld, before that frame\n", shot.frame,
+                   shot.path.c_str(), session.frame());
+      status = 1;
+    }
+  if (session.screenshotFailed()) status = 1;
   session.Stop();
   return status;
 }

@@ -72,11 +72,9 @@ int ValidateLevels(Options options, const char* argv0) {
   options.autoplay = true;
   options.reportJsonl = std::getenv("HL_VALIDATE_REPORT") != nullptr;  // debugging the bot
   options.screenshots.clear();
-  fs::path scratch;
-  if (options.dataDir.empty()) {
-    scratch = fs::temp_directory_path() / ("hazard-lane-validate-" + std::to_string(getpid()));
-    options.dataDir = scratch.string();
-  }
+  // The bot's progress is not the player's: always a scratch folder, even with --data-dir.
+  const fs::path scratch = fs::temp_directory_path() / ("hazard-lane-validate-" + std::to_string(getpid()));
+  options.dataDir = scratch.string();
   if (!options.seedGiven) {
     options.seed = 1;
     options.seedGiven = true;
@@ -112,10 +110,8 @@ int ValidateLevels(Options options, const char* argv0) {
     session.Stop();
     std::printf("%d of %d roads finished both ways\n", roads - failures, roads);
   }
-  if (!scratch.empty()) {
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
-  }
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
   return failures == 0 ? 0 : 1;
 }
 

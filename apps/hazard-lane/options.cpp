@@ -1,34 +1,119 @@
 #include "apps/hazard-lane/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <set>
 
 #include "sdk/admob/test_network.h"
 
 namespace hl {
 
+namespace {
+
+// A value the player typed, checked by us so the message reads as a sentence rather than
+// CLI11's type names and numeric limits.
+struct Check {
+  std::string& error;
+
+  bool Fail(const std::string& flag, const std::string& expected, const std::string& got) {
+    error = flag + ": expected " + expected + ", got \"" + got + "\"";
+    return false;
+  }
+
+  // A whole number in [low, high]; `expected` reads like "a whole number of 1 or more".
+  template <typename T>
+  bool Whole(const std::string& flag, const std::string& text, long long low, long long high, const std::string& expected,
+             T& out) {
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(text.c_str(), &end, 10);
+    bool digits = !text.empty() && end == text.c_str() + text.size() && text.find_first_of(" \t") == std::string::npos;
+    if (!digits || errno == ERANGE || v < low || v > high) return Fail(flag, expected, text);
+    out = static_cast<T>(v);
+    return true;
+  }
+
+  bool Seed(const std::string& text, unsigned long long& out) {
+    errno = 0;
+    char* end = nullptr;
+    bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (!digits || errno == ERANGE) return Fail("--seed", "a whole number of 0 or more", text);
+    out = v;
+    return true;
+  }
+
+  bool Number(const std::string& flag, const std::string& text, float low, float high, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    std::string expected = "a number from " + std::to_string(static_cast<int>(low)) + " to " + std::to_string(static_cast<int>(high));
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(v) || v < low || v > high)
+      return Fail(flag, expected, text);
+    out = static_cast<float>(v);
+    return true;
+  }
+};
+
+// Flags that take a value. A value that is missing, or that is the next flag, is refused here:
+// CLI11 would otherwise take "--report --headless" as a report named "--headless".
+const std::set<std::string>& ValueFlags() {
+  static const std::set<std::string> flags = {"--frames", "--fps",  "--seed",       "--data-dir", "--levels",
+                                              "--report", "--ads",  "--screenshot", "--width",    "--height"};
+  return flags;
+}
+
+bool ValuesPresent(int argc, char** argv, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--") break;
+    if (!ValueFlags().contains(arg)) continue;
+    bool missing = i + 1 >= argc;
+    if (!missing) {
+      std::string next = argv[i + 1];
+      missing = next.size() > 1 && next[0] == '-' && next[1] == '-';
+    }
+    if (missing) {
+      error = arg + ": expected a value after it" + (i + 1 < argc ? ", got the flag " + std::string(argv[i + 1]) : "");
+      return false;
+    }
+    ++i;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, std::string& helpText) {
   Options o;
   CLI::App app{"Hazard Lane: hold to drive, release to brake, dodge the hazards."};
   app.set_help_flag("-h,--help", "Show this help and exit");
+  std::string frames, fps, seed, levels, width, height, report;
+  std::vector<std::string> shots;
   app.add_flag("--headless", o.headless, "No window and no sound device; fixed frame time, as fast as it runs");
-  app.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  app.add_option("--fps", o.fps, "Frame rate of the fixed frame time (default 60)")->check(CLI::Range(1.0f, 1000.0f));
-  app.add_option("--seed", o.seed, "Seed every random draw");
-  app.add_option("--data-dir", o.dataDir, "Where the save, analytics log and screenshots go");
+  app.add_option("--frames", frames, "Stop after N frames (1 or more)");
+  app.add_option("--fps", fps, "Frame rate of the fixed frame time, 1 to 1000 (default 60)");
+  app.add_option("--seed", seed, "Seed every random draw");
+  auto* dataDir = app.add_option("--data-dir", o.dataDir, "Where the save, analytics log and screenshots go");
   app.add_flag("--autoplay", o.autoplay, "A bot drives the car");
-  app.add_option("--levels", o.levels, "Stop after N finished levels")->check(CLI::PositiveNumber);
-  std::string report;
-  app.add_option("--report", report, "Machine-readable report on stdout (jsonl)")->check(CLI::IsMember({"jsonl"}));
+  app.add_option("--levels", levels, "Stop after N finished levels (1 or more)");
+  app.add_option("--report", report, "Machine-readable report on stdout (jsonl)");
   app.add_flag("--dump-prefs", o.dumpPrefs, "Print the saved preferences as one JSON object and exit");
   app.add_flag("--validate-levels", o.validateLevels, "Play every road with the bot and print one row per road");
   app.add_option("--ads", o.ads, "Simulated ad network: fill=F,latency=A-B,fault=K");
-  std::vector<std::string> shots;
   app.add_option("--screenshot", shots, "Save a PNG of frame FRAME at PATH (FRAME:PATH)");
-  app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
-  app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));
+  app.add_option("--width", width, "Window width in pixels, 64 to 16384");
+  app.add_option("--height", height, "Window height in pixels, 64 to 16384");
   app.add_flag("--fullscreen", o.fullscreen, "Fullscreen window");
 
   try {
+    // --help wins over everything else on the line.
+    for (int i = 1; i < argc; ++i)
+      if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") throw CLI::CallForHelp();
+    if (!ValuesPresent(argc, argv, error)) return std::nullopt;
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     helpText = app.help();
@@ -37,9 +122,27 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
     error = e.what();
     return std::nullopt;
   }
+
+  Check check{error};
+  constexpr const char* kOneOrMore = "a whole number of 1 or more";
+  if (app.count("--frames") && !check.Whole("--frames", frames, 1, LLONG_MAX, kOneOrMore, o.frames)) return std::nullopt;
+  if (app.count("--levels") && !check.Whole("--levels", levels, 1, INT_MAX, kOneOrMore, o.levels)) return std::nullopt;
+  if (app.count("--fps") && !check.Number("--fps", fps, 1.0f, 1000.0f, o.fps)) return std::nullopt;
+  for (auto [flag, text, target] : {std::tuple{"--width", &width, &o.width}, std::tuple{"--height", &height, &o.height}})
+    if (app.count(flag) && !check.Whole(flag, *text, 64, 16384, "a whole number from 64 to 16384", *target))
+      return std::nullopt;
   o.seedGiven = app.count("--seed") > 0;
-  if (!o.ads.empty() && !sdk::admob::ParseTestNetworkSettings(o.ads, error)) return std::nullopt;
+  if (o.seedGiven && !check.Seed(seed, o.seed)) return std::nullopt;
+  if (app.count("--report") && report != "jsonl") {
+    check.Fail("--report", "jsonl", report);
+    return std::nullopt;
+  }
   o.reportJsonl = report == "jsonl";
+  if (dataDir->count() && o.dataDir.empty()) {
+    error = "--data-dir: expected a folder, got an empty value";
+    return std::nullopt;
+  }
+  if (!o.ads.empty() && !sdk::admob::ParseTestNetworkSettings(o.ads, error)) return std::nullopt;
   for (const std::string& s : shots) {
     size_t colon = s.find(':');
     ScreenshotRequest r;

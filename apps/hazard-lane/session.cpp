@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "apps/hazard-lane/game_scenes.h"
 #include "apps/hazard-lane/presentation.h"
 #include "engine/audio/audio_clip.h"
@@ -29,7 +31,6 @@
 namespace hl {
 namespace fs = std::filesystem;
 
-namespace {
 bool HasDisplay() {
   auto set = [](const char* name) {
     const char* v = std::getenv(name);
@@ -37,7 +38,6 @@ bool HasDisplay() {
   };
   return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
-}  // namespace
 
 Session::Session(Options options) : options_(std::move(options)) {}
 
@@ -50,13 +50,6 @@ double Session::wallSeconds() const {
 bool Session::Start(const char* argv0) {
   started_ = lastFrame_ = std::chrono::steady_clock::now();
   if (options_.reportJsonl) Report::SetOutput(stdout);
-
-  if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
-  std::error_code ec;
-  fs::create_directories(DataFolder::Get(), ec);
-  if (!PreferenceStore::Open(DataFolder::Get() / "save.db")) {
-    Log::Error("cannot open the save in " + DataFolder::Get().string() + "; progress of this run will not be kept");
-  }
 
   Random::InitState(options_.seedGiven ? options_.seed
                                        : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -86,6 +79,7 @@ bool Session::Start(const char* argv0) {
       if (options_.levels < 0 && options_.frames < 0) options_.levels = 3;
     }
   }
+  if (!OpenSave()) return false;
   if (options_.headless && !options_.screenshots.empty() && HasDisplay()) {
     // Screenshots need pixels: render into a hidden window when a display exists.
     WindowOptions wo;
@@ -106,12 +100,39 @@ bool Session::Start(const char* argv0) {
     network->autoCloseFullScreen = options_.headless;
     sdk::admob::SetTestNetworkSettings(*network);
   }
-  sdk::SetDataFolder(DataFolder::Get());
+  sdk::SetDataFolder(saveWritable_ ? DataFolder::Get() : fs::path());
 
   RegisterGameScenes();
   if (!StartApp()) return false;
   if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>();
   WireLoop();
+  return true;
+}
+
+bool Session::OpenSave() {
+  // The demo is something to watch, not the player's game: it plays on a scratch folder.
+  if (demo_ && options_.dataDir.empty()) {
+    scratch_ = fs::temp_directory_path() / ("hazard-lane-demo-" + std::to_string(getpid()));
+    options_.dataDir = scratch_.string();
+  }
+  if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
+  std::string why;
+  saveWritable_ = DataFolder::MakeUsable(why);
+  const fs::path folder = DataFolder::Get();
+  const fs::path save = folder / "save.db";
+  if (saveWritable_) {
+    // Two copies on one save would each overwrite the other's progress.
+    if (FolderLock::Acquire(folder, lock_) == FolderLock::Result::HeldByAnother) {
+      std::fprintf(stderr, "hazard-lane: another copy of the game is playing on the data folder %s; close it first\n",
+                   folder.c_str());
+      return false;
+    }
+    PreferenceStore::Open(save);  // a failure is reported by the store; play goes on in memory
+  } else if (std::error_code ec; fs::exists(save, ec)) {
+    PreferenceStore::Open(save);  // read-only, with the store's own warning
+  } else {
+    Log::Warning(folder.string() + ": " + why + "; playing without a save, progress of this run will not be kept");
+  }
   return true;
 }
 
@@ -136,7 +157,7 @@ void Session::WireLoop() {
 
 void Session::TakeScreenshots() {
   for (const ScreenshotRequest& shot : options_.screenshots)
-    if (shot.frame == frame_) Presentation::Capture(shot.path);
+    if (shot.frame == frame_ && !Presentation::Capture(shot.path)) screenshotFailed_ = true;
 }
 
 bool Session::Frame() {
@@ -161,6 +182,11 @@ void Session::Stop() {
   window_.reset();
   AudioSystem::Shutdown();
   PreferenceStore::Close();
+  lock_.reset();
+  if (!scratch_.empty()) {
+    std::error_code ec;
+    fs::remove_all(scratch_, ec);
+  }
 }
 
 }  // namespace hl

@@ -3,6 +3,7 @@
 // seed, assets, component registration, window or headless frame, sound, ads — and one frame
 // of the loop with its phases wired.
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 #include "apps/hazard-lane/autoplay_bot.h"
@@ -12,6 +13,10 @@
 namespace hl {
 
 class Window;
+class FolderLock;
+
+// True when a display variable is set, so a window (even a hidden one) can be opened.
+bool HasDisplay();
 
 class Session {
  public:
@@ -30,8 +35,12 @@ class Session {
   // True when there was no display and the headless demo runs instead of the window.
   bool demo() const { return demo_; }
   double wallSeconds() const;
+  // A requested screenshot could not be written (its error is already logged).
+  bool screenshotFailed() const { return screenshotFailed_; }
 
  private:
+  // The data folder and the save in it; false (after one line) when another copy plays there.
+  bool OpenSave();
   void WireLoop();
   void TakeScreenshots();
 
@@ -39,6 +48,10 @@ class Session {
   FrameLoop loop_;
   std::unique_ptr<AutoplayBot> bot_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<FolderLock> lock_;
+  std::filesystem::path scratch_;  // the demo's own data folder, removed at Stop
+  bool saveWritable_ = false;
+  bool screenshotFailed_ = false;
   long frame_ = 0;
   bool quit_ = false;
   bool stopped_ = false;

@@ -1,7 +1,12 @@
 #include "engine/platform/data_folder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdlib>
 #include <set>
@@ -29,6 +34,12 @@ fs::path Tidy(const fs::path& path) {
   return p;
 }
 
+// Folders already reported as unusable, by MakeUsable or Get: one message each.
+std::set<fs::path>& Reported() {
+  static std::set<fs::path> reported;
+  return reported;
+}
+
 fs::path HomeFolder() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
   if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir) return pw->pw_dir;
@@ -54,8 +65,7 @@ fs::path DataFolder::Get() {
   if (!fs::is_directory(folder, ec)) {
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder)) {
-      static std::set<fs::path> reported;
-      if (reported.insert(folder).second)
+      if (Reported().insert(folder).second)
         Log::Error(folder.string() + ": cannot create the data folder (" +
                    (ec ? ec.message() : std::string("a file is in the way")) + "); expected a writable folder");
     }
@@ -64,5 +74,48 @@ fs::path DataFolder::Get() {
 }
 
 fs::path DataFolder::Parent() { return Get().parent_path(); }
+
+
+bool DataFolder::MakeUsable(std::string& reason) {
+  const fs::path folder = IsSet() ? Chosen() : Default();
+  Reported().insert(folder);
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder)) {
+      reason = "cannot create the folder (" + (ec ? ec.message() : std::string("a file is in the way")) + ")";
+      return false;
+    }
+  }
+  // Writing a file is the only sure test: permissions, a read-only disk and a full disk all
+  // show up here.
+  const fs::path probe = folder / (".write-test-" + std::to_string(getpid()));
+  int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0 || ::write(fd, "x", 1) != 1) {
+    reason = std::string("cannot write in the folder (") + std::strerror(errno) + ")";
+    if (fd >= 0) ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  Reported().erase(folder);
+  return true;
+}
+
+FolderLock::Result FolderLock::Acquire(const fs::path& folder, std::unique_ptr<FolderLock>& lock) {
+  const fs::path file = folder / ".lock";
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return Result::Unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int error = errno;
+    ::close(fd);
+    return error == EWOULDBLOCK ? Result::HeldByAnother : Result::Unavailable;
+  }
+  lock.reset(new FolderLock(fd));
+  return Result::Locked;
+}
+
+FolderLock::~FolderLock() { ::close(fd_); }
 
 }  // namespace hl

@@ -3,6 +3,8 @@
 // given with --data-dir, else $XDG_DATA_HOME/hazard-lane, else ~/.local/share/hazard-lane.
 // Paths are made absolute and free of trailing separators, so Parent() is always a real folder.
 #include <filesystem>
+#include <memory>
+#include <string>
 
 namespace hl {
 
@@ -22,6 +24,29 @@ class DataFolder {
   static bool IsSet();
   // The default from the environment, ignoring Set.
   static std::filesystem::path Default();
+
+  // Creates the data folder if missing and checks that a file can be made in it. False with the
+  // reason ("cannot write in the folder (Read-only file system)", ...); Get() then reports
+  // nothing more about it.
+  static bool MakeUsable(std::string& reason);
+};
+
+// FolderLock: one running copy of the game per data folder. It holds an flock on ".lock" in the
+// folder; the kernel drops it when the process ends, however it ends, so a killed game never
+// leaves the folder locked.
+class FolderLock {
+ public:
+  enum class Result { Locked, HeldByAnother, Unavailable };
+  // Unavailable: the lock file cannot be made (a read-only folder); nothing can be written
+  // there by anyone then, so the caller plays on without it.
+  static Result Acquire(const std::filesystem::path& folder, std::unique_ptr<FolderLock>& lock);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  explicit FolderLock(int fd) : fd_(fd) {}
+  int fd_;
 };
 
 }  // namespace hl

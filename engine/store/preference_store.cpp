@@ -25,10 +25,10 @@ Store& TheStore() {
 
 }  // namespace
 
-bool PreferenceStore::Open(const std::filesystem::path& file, PrefsSync sync) {
+bool PreferenceStore::Open(const std::filesystem::path& file, PrefsSync sync, PrefsAccess access) {
   Close();
   Store& s = TheStore();
-  s.db = PrefsDatabase::Open(file, sync);
+  s.db = PrefsDatabase::Open(file, sync, access);
   if (!s.db) return false;
   for (auto& [key, value] : s.db->LoadAll()) s.values.insert_or_assign(std::move(key), std::move(value));
   return true;
@@ -44,6 +44,7 @@ void PreferenceStore::Close() {
 }
 
 bool PreferenceStore::IsOpen() { return TheStore().db != nullptr; }
+bool PreferenceStore::IsReadOnly() { return TheStore().db && TheStore().db->readOnly(); }
 
 std::filesystem::path PreferenceStore::File() {
   Store& s = TheStore();

@@ -29,8 +29,11 @@ class PreferenceStore {
   static constexpr PrefsSync kDefaultSync = PrefsSync::Normal;
 
   // Opens (creating) the store file; replaces whatever store was in use. Returns false only when
-  // no store could be opened there at all; the game then runs on an in-memory store.
-  static bool Open(const std::filesystem::path& file, PrefsSync sync = kDefaultSync);
+  // no store could be opened there at all; the game then runs on an in-memory store. A store
+  // opened read-only (asked for, or a file that cannot be written) keeps writes in memory only.
+  static bool Open(const std::filesystem::path& file, PrefsSync sync = kDefaultSync,
+                   PrefsAccess access = PrefsAccess::ReadWrite);
+  static bool IsReadOnly();
   static void Close();
   static bool IsOpen();
   // The open file, or empty.

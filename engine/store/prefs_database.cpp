@@ -3,10 +3,14 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "engine/base/log.h"
 
@@ -65,17 +69,59 @@ fs::path MoveAside(const fs::path& file) {
   return aside;
 }
 
+// Why an existing store cannot be written in place, or empty when it can. A WAL store needs its
+// folder writable too, for the -wal and -shm files beside it.
+std::string WhyNotWritable(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return {};
+  if (::access(file.c_str(), W_OK) != 0) return std::string("the file cannot be written (") + std::strerror(errno) + ")";
+  fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (::access(folder.c_str(), W_OK) != 0)
+    return std::string("its folder cannot be written (") + std::strerror(errno) + ")";
+  return {};
+}
+
+// An SQLite URI for a path: the characters that mean something in a URI are escaped.
+std::string FileUri(const fs::path& file, const char* query) {
+  std::string uri = "file:";
+  for (char c : fs::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+      uri += hex;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
+}
+
 }  // namespace
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file, PrefsSync sync) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file, PrefsSync sync, PrefsAccess access) {
   std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  std::string notWritable;
+  if (access == PrefsAccess::ReadWrite) {
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    notWritable = WhyNotWritable(file);
+  }
 
   std::unique_ptr<PrefsDatabase> db(new PrefsDatabase(file));
+  db->readOnly_ = access == PrefsAccess::ReadOnly || !notWritable.empty();
   std::string reason;
   Outcome outcome = db->Setup(sync, reason);
-  if (outcome == Outcome::Ok) return db;
+  if (outcome == Outcome::Ok) {
+    if (!notWritable.empty())
+      Log::Warning(file.string() + ": " + notWritable + "; loaded the save read-only, progress of this run will not be kept");
+    return db;
+  }
   db->Finalize();
+  if (db->readOnly_) {
+    Log::Error(file.string() + ": " + (outcome == Outcome::Unreadable ? "not a readable preference store" : "cannot open the preference store") +
+               " (" + reason + "); left untouched" +
+               (access == PrefsAccess::ReadWrite ? ", and progress will not be saved this session" : ""));
+    return nullptr;
+  }
   if (outcome == Outcome::Failed) {
     Log::Error(file.string() + ": cannot open the preference store (" + reason +
                "); settings and progress will not be saved this session");
@@ -124,6 +170,8 @@ PrefsDatabase::Outcome PrefsDatabase::Setup(PrefsSync sync, std::string& reason)
     }
   }
 
+  if (readOnly_) return SetupReadOnly(reason);
+
   // One connection used only from the main thread: no SQLite mutexes needed.
   int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
@@ -165,6 +213,49 @@ PrefsDatabase::Outcome PrefsDatabase::Setup(PrefsSync sync, std::string& reason)
   return Outcome::Ok;
 }
 
+PrefsDatabase::Outcome PrefsDatabase::SetupReadOnly(std::string& reason) {
+  // With a -wal beside the file (a game is running, or was killed) mode=ro reads its last
+  // commits too. Without one the file is all there is: immutable reads it without making the
+  // -wal and -shm companions a read-only WAL connection would otherwise leave behind. On a
+  // read-only disk mode=ro may find no -shm to share; immutable then reads the file as it stands.
+  std::error_code ec;
+  const bool hasWal = fs::exists(WithSuffix(file_, "-wal"), ec);
+  for (const char* query : {"mode=ro", "immutable=1"}) {
+    if (!hasWal && std::string(query) == "mode=ro") continue;
+    Finalize();
+    std::string uri = FileUri(file_, query);
+    int rc = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db_, 1);
+      sqlite3_busy_timeout(db_, 2000);
+    }
+    std::vector<std::string> rows;
+    if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA quick_check", &rows);
+    if ((rc & 0xff) == SQLITE_CANTOPEN && std::string(query) == "mode=ro") continue;
+    if (rc != SQLITE_OK) {
+      reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+      return IsUnreadableCode(rc) || (rc & 0xff) == SQLITE_ERROR ? Outcome::Unreadable : Outcome::Failed;
+    }
+    if (rows.size() != 1 || rows[0] != "ok") {
+      reason = "integrity check: " + (rows.empty() ? std::string("no answer") : rows[0]);
+      return Outcome::Unreadable;
+    }
+    rows.clear();
+    if ((rc = Exec(db_, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", &rows)) != SQLITE_OK) {
+      reason = sqlite3_errmsg(db_);
+      return Outcome::Unreadable;
+    }
+    if (rows.empty()) return Outcome::Ok;  // a store with nothing in it yet
+    if ((rc = sqlite3_prepare_v3(db_, "SELECT key, value FROM prefs ORDER BY key", -1, SQLITE_PREPARE_PERSISTENT,
+                                 &selectAll_, nullptr)) != SQLITE_OK) {
+      reason = sqlite3_errmsg(db_);
+      return Outcome::Unreadable;
+    }
+    return Outcome::Ok;
+  }
+  return Outcome::Failed;
+}
+
 int PrefsDatabase::Prepare() {
   struct {
     sqlite3_stmt** target;
@@ -196,6 +287,7 @@ PrefsDatabase::~PrefsDatabase() { Finalize(); }
 
 std::vector<std::pair<std::string, PrefsValue>> PrefsDatabase::LoadAll() {
   std::vector<std::pair<std::string, PrefsValue>> out;
+  if (!selectAll_) return out;
   int rc;
   while ((rc = sqlite3_step(selectAll_)) == SQLITE_ROW) {
     const void* keyBytes = sqlite3_column_blob(selectAll_, 0);
@@ -230,6 +322,7 @@ std::vector<std::pair<std::string, PrefsValue>> PrefsDatabase::LoadAll() {
 }
 
 bool PrefsDatabase::Run(sqlite3_stmt* st, const std::string* key) {
+  if (readOnly_) return false;
   // Outside an explicit transaction every statement commits on its own before step returns.
   int rc = sqlite3_step(st);
   bool ok = rc == SQLITE_DONE;
@@ -243,18 +336,21 @@ bool PrefsDatabase::Run(sqlite3_stmt* st, const std::string* key) {
 }
 
 bool PrefsDatabase::PutInt(const std::string& key, int value) {
+  if (readOnly_) return false;
   sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_int(put_, 2, value);
   return Run(put_, &key);
 }
 
 bool PrefsDatabase::PutString(const std::string& key, const std::string& value) {
+  if (readOnly_) return false;
   sqlite3_bind_text(put_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   sqlite3_bind_text(put_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   return Run(put_, &key);
 }
 
 bool PrefsDatabase::Delete(const std::string& key) {
+  if (readOnly_) return false;
   sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   return Run(delete_, &key);
 }

@@ -19,6 +19,10 @@ namespace hl {
 //  Full:   additionally fsyncs the WAL at every commit: safe against a power cut too.
 enum class PrefsSync { Normal, Full };
 
+// ReadOnly never creates, writes or moves anything: for looking at a save (--dump-prefs) and for
+// a save on a read-only disk.
+enum class PrefsAccess { ReadWrite, ReadOnly };
+
 struct PrefsValue {
   bool isInt = true;
   int intValue = 0;
@@ -32,12 +36,17 @@ class PrefsDatabase {
   // "<name>.corrupt-<unix time>" (never deleted; its -wal / -shm companions likewise), one error
   // names the file, and a fresh store is started in its place. Null (with one error logged) only
   // when no store can be opened there at all (missing permission, locked by another process, ...).
-  static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, PrefsSync sync);
+  // ReadWrite on a file that cannot be written (read-only file or folder) opens it read-only with
+  // one warning; ReadOnly leaves a damaged file where it is, with one error.
+  static std::unique_ptr<PrefsDatabase> Open(const std::filesystem::path& file, PrefsSync sync,
+                                             PrefsAccess access = PrefsAccess::ReadWrite);
   ~PrefsDatabase();
   PrefsDatabase(const PrefsDatabase&) = delete;
   PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
   const std::filesystem::path& file() const { return file_; }
+  // Writes then change nothing on disk and report nothing (the open said so once).
+  bool readOnly() const { return readOnly_; }
 
   // Every stored entry (rows that are neither an integer nor text are skipped with a warning).
   std::vector<std::pair<std::string, PrefsValue>> LoadAll();
@@ -57,11 +66,13 @@ class PrefsDatabase {
   enum class Outcome { Ok, Unreadable, Failed };
   explicit PrefsDatabase(std::filesystem::path file) : file_(std::move(file)) {}
   Outcome Setup(PrefsSync sync, std::string& reason);
+  Outcome SetupReadOnly(std::string& reason);
   int Prepare();  // an SQLite result code
   bool Run(sqlite3_stmt* statement, const std::string* key);  // key null: all keys
   void Finalize();
 
   std::filesystem::path file_;
+  bool readOnly_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* put_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;

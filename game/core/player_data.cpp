@@ -1,5 +1,8 @@
 #include "game/core/player_data.h"
 
+#include <string>
+
+#include "engine/base/log.h"
 #include "engine/base/report.h"
 #include "engine/store/preference_store.h"
 #include "game/collections/const.h"
@@ -22,10 +25,26 @@ void PlayerData::ResetForTests() {
   Instance() = nullptr;
 }
 
+namespace {
+// A hand-edited or damaged stored number below `lowest` reads as `lowest`, with one warning.
+// The stored value is left as it is until the game next writes that key.
+int AtLeast(const char* key, int lowest, int fallback) {
+  int value = PreferenceStore::GetInt(key, fallback);
+  if (value >= lowest) return value;
+  Log::Warning(std::string("save: ") + key + " is " + std::to_string(value) + ", expected " + std::to_string(lowest) +
+               " or more; reading it as " + std::to_string(lowest));
+  return lowest;
+}
+}  // namespace
+
 PlayerData::PlayerData() {
-  curLevel = PreferenceStore::GetInt(Const::PLAYER_CURRENT_LEVEL, 1);
-  SetCoin(PreferenceStore::GetInt(Const::PLAYER_COIN, 0));
-  SetCurSkinID(PreferenceStore::GetInt(Const::PLAYER_CURRENT_SKIN_ID, 1));
+  curLevel = AtLeast(Const::PLAYER_CURRENT_LEVEL, 1, 1);
+  coin = AtLeast(Const::PLAYER_COIN, 0, 0);
+  Report::Emit("coins", {{"value", coin}});
+  curSkinId = PreferenceStore::GetInt(Const::PLAYER_CURRENT_SKIN_ID, 1);
+  // A fresh save gets its starting coins and skin written, as it always has.
+  if (!PreferenceStore::HasKey(Const::PLAYER_COIN)) PreferenceStore::SetInt(Const::PLAYER_COIN, coin);
+  if (!PreferenceStore::HasKey(Const::PLAYER_CURRENT_SKIN_ID)) PreferenceStore::SetInt(Const::PLAYER_CURRENT_SKIN_ID, curSkinId);
 }
 
 void PlayerData::SetCoin(int value) {

@@ -102,5 +102,31 @@ TEST_F(DataFolderTest, AFileInTheWayIsReportedOnceNamingThePath) {
   EXPECT_TRUE(fs::is_regular_file(blocked)) << "the file is left alone";
 }
 
+TEST_F(DataFolderTest, MakeUsableCreatesTheFolderOrSaysWhyNot) {
+  DataFolder::Set(root_ / "new" / "saves");
+  std::string why;
+  EXPECT_TRUE(DataFolder::MakeUsable(why)) << why;
+  EXPECT_TRUE(fs::is_directory(root_ / "new" / "saves"));
+  EXPECT_TRUE(fs::is_empty(root_ / "new" / "saves")) << "the write test leaves nothing behind";
+
+  const fs::path blocked = root_ / "blocked";
+  std::ofstream(blocked) << "not a folder";
+  DataFolder::Set(blocked / "saves");
+  EXPECT_FALSE(DataFolder::MakeUsable(why));
+  EXPECT_NE(why.find("cannot create the folder"), std::string::npos) << why;
+  DataFolder::Get();
+  EXPECT_TRUE(lines_.empty()) << "the caller reports it, once";
+}
+
+TEST_F(DataFolderTest, OneLockPerFolderUntilItsHolderEnds) {
+  std::unique_ptr<FolderLock> first, second, third;
+  EXPECT_EQ(FolderLock::Acquire(root_, first), FolderLock::Result::Locked);
+  EXPECT_EQ(FolderLock::Acquire(root_, second), FolderLock::Result::HeldByAnother);
+  EXPECT_FALSE(second);
+  first.reset();
+  EXPECT_EQ(FolderLock::Acquire(root_, third), FolderLock::Result::Locked);
+  EXPECT_EQ(FolderLock::Acquire(root_ / "missing", second), FolderLock::Result::Unavailable);
+}
+
 }  // namespace
 }  // namespace hl

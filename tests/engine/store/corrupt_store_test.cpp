@@ -89,6 +89,21 @@ TEST_P(CorruptStore, IsMovedAsideWithOneMessageAndAFreshStoreWorks) {
   EXPECT_EQ(dir.Files("prefs.db.corrupt-").size(), 1u);
 }
 
+TEST_P(CorruptStore, OpenedReadOnlyItIsLeftWhereItIsWithOneError) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.db";
+  GetParam().make(file);
+  const std::string badBytes = test::ReadBytes(file);
+  const auto before = dir.Files();
+
+  test::LogCapture log;
+  EXPECT_FALSE(PreferenceStore::Open(file, PreferenceStore::kDefaultSync, PrefsAccess::ReadOnly));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].text.find(file.string()), std::string::npos) << log.lines[0].text;
+  EXPECT_EQ(dir.Files(), before);
+  EXPECT_TRUE(test::ReadBytes(file) == badBytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(Store, CorruptStore, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -105,6 +120,42 @@ TEST(CorruptStoreFile, ItsWriteAheadLogIsMovedAsideWithItAndNeverReplayed) {
   EXPECT_TRUE(test::ReadBytes(dir / ("prefs.db-wal" + stamp)) == RandomBytes(1000, 5));
   PreferenceStore::SetInt("x", 1);
   EXPECT_EQ(PreferenceStore::GetInt("x"), 1);
+}
+
+TEST(ReadOnlyStore, ReadsTheLastCommitsOfARunningGameAndWritesNothing) {
+  ScratchDir dir;
+  const auto file = dir / "prefs.db";
+  auto game = PrefsDatabase::Open(file, PrefsSync::Normal);  // still open: its commits sit in the -wal
+  ASSERT_TRUE(game);
+  ASSERT_TRUE(game->PutInt("PLAYER_COIN", 350));
+  ASSERT_TRUE(game->PutString("name", "kept"));
+  const std::string bytes = test::ReadBytes(file);
+  const std::string wal = test::ReadBytes(dir / "prefs.db-wal");
+
+  test::LogCapture log;
+  ASSERT_TRUE(PreferenceStore::Open(file, PreferenceStore::kDefaultSync, PrefsAccess::ReadOnly));
+  EXPECT_TRUE(PreferenceStore::IsReadOnly());
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN"), 350);
+  EXPECT_EQ(PreferenceStore::GetString("name"), "kept");
+  PreferenceStore::SetInt("PLAYER_COIN", 1);  // kept in memory only
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN"), 1);
+  PreferenceStore::DeleteAll();
+  PreferenceStore::Close();
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(test::ReadBytes(file) == bytes);
+  EXPECT_TRUE(test::ReadBytes(dir / "prefs.db-wal") == wal);
+  game.reset();
+
+  ASSERT_TRUE(PreferenceStore::Open(file));
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN"), 350);
+}
+
+TEST(ReadOnlyStore, AMissingFileIsNotCreated) {
+  ScratchDir dir;
+  test::LogCapture log;
+  EXPECT_FALSE(PreferenceStore::Open(dir / "sub" / "prefs.db", PreferenceStore::kDefaultSync, PrefsAccess::ReadOnly));
+  EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  EXPECT_TRUE(dir.Files().empty());
 }
 
 TEST(CorruptStoreFile, TwoCorruptionsInOneSecondKeepBothCopies) {
