@@ -1,11 +1,13 @@
 #include "sdk/sdk_runtime.h"
 
 #include "engine/base/clock.h"
+#include "engine/platform/plugin_messages.h"
 #include "sdk/admob/ad_overlay.h"
 #include "sdk/admob/mobile_ads.h"
 #include "sdk/admob/network.h"
 #include "sdk/analytics_log.h"
 #include "sdk/facebook/app_events.h"
+#include "sdk/mopub/native_splash_plugin.h"
 #include "sdk/umeng/umeng_analytics.h"
 
 namespace hl::sdk {
@@ -15,7 +17,11 @@ void TickClients() {
   facebook::FB::Tick();
   admob::AdOverlay::Main().Tick(dt);
   admob::internal::Network::Get().Tick(dt);
+  // The plug-ins' answers reach their receivers on the frame after they were sent, as on a phone.
+  PluginMessages::Deliver();
 }
+
+void RegisterPlugins() { mopub::RegisterNativeSplashPlugin(); }
 
 void SetDataFolder(const std::filesystem::path& folder) { AnalyticsLog::SetDataFolder(folder); }
 
@@ -27,6 +33,8 @@ void ResetClients() {
   umeng::GA::Reset();
   AnalyticsLog::SetDataFolder({});
   AnalyticsLog::ClearMemory();
+  PluginMessages::Reset();
+  RegisterPlugins();
 }
 
 }  // namespace hl::sdk

@@ -6,10 +6,14 @@
 namespace hl::sdk {
 
 // Runs the clients for one frame: the Facebook initialisation, the ad overlay's countdowns
-// and auto-closes, and every ad callback that has come due (in that order). Call once per
+// and auto-closes, every ad callback that has come due, then the plug-ins' messages (in that order). Call once per
 // frame, after the frame updates, on the main thread; the clients' time is the unscaled frame
 // time (hl::Time::unscaledDeltaTime).
 void TickClients();
+
+// Registers the desktop stand-ins of the plug-ins the clients reach through the Java bridge
+// (the MoPub native splash). Call after the Java bridge has its built-in classes.
+void RegisterPlugins();
 
 // Where the analytics clients write "analytics.jsonl" (see AnalyticsLog).
 void SetDataFolder(const std::filesystem::path& folder);

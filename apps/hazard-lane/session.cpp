@@ -56,6 +56,7 @@ bool Session::Start(const char* argv0) {
   Resources::UseDefaultRoots(argv0);
   InstallResourceLoaders();
   RegisterAndroidStandIns();
+  sdk::RegisterPlugins();
 
   // A window unless asked not to; without a display, the headless demo.
   if (!options_.headless) {
