@@ -40,38 +40,43 @@ RoutineScheduler& RoutineScheduler::Main() {
 RoutineId RoutineScheduler::Start(const void* owner, std::weak_ptr<char> life, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return 0;
-  // Runs synchronously up to its first wait, like any call.
-  h.promise().wait = {};
-  Routine::Handle outer = running_;
-  running_ = h;
-  h.resume();
-  running_ = outer;
-  if (h.done()) {
-    h.destroy();
-    return 0;
-  }
-  RoutineId id = ++nextId_;
-  routines_.push_back({id, owner, std::move(life), h});
-  return id;
+  // Registered first, so that its owner stopping it during its first part is heard; then it
+  // runs synchronously up to its first wait, like any call.
+  auto entry = std::make_shared<RoutineEntry>(RoutineEntry{++nextId_, owner, std::move(life), h});
+  routines_.push_back(entry);
+  Resume(entry);
+  return entry->handle ? entry->id : 0;
+}
+
+void RoutineScheduler::Resume(const std::shared_ptr<RoutineEntry>& e) {
+  e->running = true;
+  e->handle.promise().wait = {};
+  e->handle.resume();
+  e->running = false;
+  if (e->stopped || e->handle.done()) std::exchange(e->handle, {}).destroy();
 }
 
 void RoutineScheduler::Destroy(RoutineEntry& e) {
-  // A routine that stops itself is destroyed once its resume has returned.
-  if (e.handle && e.handle == running_)
-    stopRunning_ = true;
-  else if (e.handle)
-    e.handle.destroy();
-  e.handle = {};
+  if (!e.handle) return;
+  // A frame that is executing (its own or a routine it started called here) is destroyed by
+  // its Resume once it has suspended.
+  if (e.running) {
+    e.stopped = true;
+    return;
+  }
+  // Out of the entry first: the frame's destructors may call back in here.
+  std::exchange(e.handle, {}).destroy();
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-  for (auto& e : routines_)
-    if (e.id == id && e.handle) Destroy(e);
+  // Index loop: destroying a frame may run destructors that start routines.
+  for (size_t i = 0; i < routines_.size(); ++i)
+    if (routines_[i]->id == id) Destroy(*routines_[i]);
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
-  for (auto& e : routines_)
-    if (e.owner == owner && e.handle) Destroy(e);
+  for (size_t i = 0; i < routines_.size(); ++i)
+    if (routines_[i]->owner == owner) Destroy(*routines_[i]);
 }
 
 void RoutineScheduler::Invoke(const void* owner, std::weak_ptr<char> life, std::string name, std::function<void()> fn,
@@ -110,58 +115,54 @@ bool RoutineScheduler::Ready(const WaitSpec& w) const {
 void RoutineScheduler::Tick() {
   ++ticking_;
   // Timed calls first, then routines; each list is walked up to the length it had at the start,
-  // so what is started during the tick waits for the next one.
+  // so what is started during the tick waits for the next one. A call may add to a list (moving
+  // it) or clear it, so every step indexes again and copies what it runs.
   const size_t invokeCount = invokes_.size();
   const double now = Time::timeAsDouble();
-  for (size_t i = 0; i < invokeCount; ++i) {
-    if (invokes_[i].cancelled || invokes_[i].life.expired()) {
-      invokes_[i].cancelled = true;
+  for (size_t i = 0; i < invokeCount && i < invokes_.size(); ++i) {
+    InvokeEntry& e = invokes_[i];
+    if (e.cancelled || e.life.expired()) {
+      e.cancelled = true;
       continue;
     }
-    if (now + 1e-9 < invokes_[i].next) continue;
-    auto fn = invokes_[i].fn;  // the call may add invokes and move the vector
-    if (invokes_[i].rate > 0)
-      invokes_[i].next += invokes_[i].rate;
+    if (now + 1e-9 < e.next) continue;
+    auto fn = e.fn;
+    if (e.rate > 0)
+      e.next += e.rate;
     else
-      invokes_[i].cancelled = true;
+      e.cancelled = true;
     fn();
   }
   const size_t routineCount = routines_.size();
-  for (size_t i = 0; i < routineCount; ++i) {
-    if (!routines_[i].handle) continue;
-    if (routines_[i].life.expired()) {
-      Destroy(routines_[i]);
+  for (size_t i = 0; i < routineCount && i < routines_.size(); ++i) {
+    std::shared_ptr<RoutineEntry> e = routines_[i];
+    if (!e->handle || e->running) continue;
+    if (e->life.expired()) {
+      Destroy(*e);
       continue;
     }
-    if (!Ready(routines_[i].handle.promise().wait)) continue;
-    Routine::Handle h = routines_[i].handle;
-    h.promise().wait = {};
-    running_ = h;
-    h.resume();
-    running_ = {};
-    if (stopRunning_) {
-      stopRunning_ = false;
-      h.destroy();
-      continue;
-    }
-    // The resume may have grown the vector; index again.
-    if (routines_[i].handle && routines_[i].handle.done()) Destroy(routines_[i]);
+    if (!Ready(e->handle.promise().wait)) continue;
+    Resume(e);
   }
   --ticking_;
   if (ticking_ == 0) {
-    std::erase_if(routines_, [](const RoutineEntry& e) { return !e.handle; });
+    std::erase_if(routines_, [](const std::shared_ptr<RoutineEntry>& e) { return !e->handle; });
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
   }
 }
 
 void RoutineScheduler::Clear() {
-  for (auto& e : routines_) Destroy(e);
+  for (size_t i = 0; i < routines_.size(); ++i) Destroy(*routines_[i]);
+  for (auto& e : invokes_) e.cancelled = true;
+  // During a tick the lists are still being walked; its end drops the dead entries.
+  if (ticking_ > 0) return;
   routines_.clear();
   invokes_.clear();
 }
 
 size_t RoutineScheduler::RoutineCount() const {
-  return std::count_if(routines_.begin(), routines_.end(), [](const RoutineEntry& e) { return bool(e.handle); });
+  return std::count_if(routines_.begin(), routines_.end(),
+                       [](const std::shared_ptr<RoutineEntry>& e) { return e->handle && !e->stopped; });
 }
 size_t RoutineScheduler::InvokeCount() const {
   return std::count_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return !e.cancelled; });

@@ -94,11 +94,17 @@ using RoutineId = uint64_t;
 
 // Runs every routine and timed call of the app. The app loop calls Tick once a frame, after
 // the frame updates; routines resume inside it.
+//
+// Anything may be started, stopped or cleared from inside a routine or a timed call: a routine
+// is registered before its first part runs (so stopping its owner there stops it), and a frame
+// that is executing (however deeply routines start one another) is destroyed only once it has
+// suspended again.
 class RoutineScheduler {
  public:
   static RoutineScheduler& Main();
 
-  // `owner` identifies who stops it; `life` expires when the owner is destroyed.
+  // `owner` identifies who stops it; `life` expires when the owner is destroyed. Runs the
+  // routine to its first wait at once; 0 when it ended or was stopped there.
   RoutineId Start(const void* owner, std::weak_ptr<char> life, Routine routine);
   void Stop(RoutineId id);
   void StopAll(const void* owner);
@@ -110,6 +116,7 @@ class RoutineScheduler {
   bool IsInvoking(const void* owner, const std::string& name) const;
 
   void Tick();
+  // Stops every routine and call (scene reset). Safe during Tick.
   void Clear();
   size_t RoutineCount() const;
   size_t InvokeCount() const;
@@ -120,6 +127,8 @@ class RoutineScheduler {
     const void* owner;
     std::weak_ptr<char> life;
     Routine::Handle handle;
+    bool running = false;  // inside its resume, possibly with other routines nested in it
+    bool stopped = false;  // asked to stop while running: destroyed when the resume returns
   };
   struct InvokeEntry {
     const void* owner;
@@ -131,14 +140,14 @@ class RoutineScheduler {
     bool cancelled = false;
   };
   bool Ready(const WaitSpec& w) const;
+  void Resume(const std::shared_ptr<RoutineEntry>& e);
   void Destroy(RoutineEntry& e);
 
-  std::vector<RoutineEntry> routines_;
+  // Shared so an entry outlives its slot while it runs (the list may be cleared meanwhile).
+  std::vector<std::shared_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;
   RoutineId nextId_ = 0;
   int ticking_ = 0;
-  Routine::Handle running_;
-  bool stopRunning_ = false;
 };
 
 }  // namespace hl
