@@ -137,17 +137,37 @@ class JsonFieldReader final : public FieldReader {
   void Read(std::string_view key, TemplateRef& out) override {
     auto* j = Raw(key);
     if (!j) return;
-    if (!ReadTemplate(*j, out)) Error(key, "a template path \"@Folder/Name\"");
+    if (!j->is_string()) return Error(key, "a template path \"@Folder/Name\"");
+    std::string whyNot;
+    if (!ReadTemplate(*j, out, whyNot) && !whyNot.empty()) Error(key, "a loadable template (" + whyNot + ")");
   }
   void Read(std::string_view key, std::vector<TemplateRef>& out) override {
-    ReadArray<TemplateRef>(key, out, "an array of template paths \"@Folder/Name\"",
-                           [this](const json& e, TemplateRef& v) { return ReadTemplate(e, v); });
+    auto* j = Raw(key);
+    if (!j) return;
+    constexpr const char* kExpected = "an array of template paths \"@Folder/Name\"";
+    if (!j->is_array()) return Error(key, kExpected);
+    std::vector<TemplateRef> values;
+    for (size_t i = 0; i < j->size(); ++i) {
+      const json& e = (*j)[i];
+      if (!e.is_string()) return Error(key, kExpected);
+      TemplateRef v = nullptr;
+      std::string whyNot;
+      if (!ReadTemplate(e, v, whyNot)) {
+        // A template that failed before was reported then; the list keeps its default.
+        if (!whyNot.empty()) Error(std::string(key) + "[" + std::to_string(i) + "]", "a loadable template (" + whyNot + ")");
+        return;
+      }
+      values.push_back(v);
+    }
+    out = std::move(values);
   }
   void Read(std::string_view key, MeshPtr& out) override {
     auto* j = Raw(key);
     if (!j) return;
     if (!j->is_string()) return Error(key, "a model path");
-    out = Resources::LoadMesh(j->get<std::string>());
+    std::string whyNot;
+    out = Resources::LoadMesh(j->get<std::string>(), &whyNot);
+    if (!out && !whyNot.empty()) Error(key, "a loadable model (" + whyNot + ")");
   }
 
  protected:
@@ -174,11 +194,10 @@ class JsonFieldReader final : public FieldReader {
     out = std::move(values);
   }
 
-  bool ReadTemplate(const json& j, TemplateRef& out) {
-    if (!j.is_string()) return false;
+  bool ReadTemplate(const json& j, TemplateRef& out, std::string& whyNot) {
     std::string path = j.get<std::string>();
     if (!path.empty() && path.front() == '@') path.erase(0, 1);
-    out = Resources::LoadTemplate(path);
+    out = Resources::LoadTemplate(path, &whyNot);
     return out != nullptr;
   }
 
@@ -268,9 +287,11 @@ std::unique_ptr<GameObject> BuildNode(const json& node, BuildContext& ctx, const
   if (auto it = node.find("template"); it != node.end()) {
     std::string path = it->is_string() ? it->get<std::string>() : "";
     if (!path.empty() && path.front() == '@') path.erase(0, 1);
-    TemplateRef base = path.empty() ? nullptr : Resources::LoadTemplate(path);
+    std::string whyNot = "no template path";
+    TemplateRef base = path.empty() ? nullptr : Resources::LoadTemplate(path, &whyNot);
     if (!base) {
-      ctx.Error(where, "template", "the path of a loadable template");
+      // A template that failed before was reported then, naming its own file.
+      if (!whyNot.empty()) ctx.Error(where, "template", "the path of a loadable template (" + whyNot + ")");
     } else {
       // A copy of another template, with this node's fields on top.
       obj = CopyAsTemplate(*base);

@@ -12,7 +12,10 @@ void RegisterPathComponents() {
     if (!anchors) return r.Error("anchors", "a list of at least 2 points [x, y, z]");
     std::string error;
     auto points = ParseAnchors(*anchors, error);
-    if (!points) return r.Error("anchors", error);
+    if (!points) {
+      if (error.rfind("expected ", 0) == 0) error.erase(0, 9);
+      return r.Error("anchors", "a list of at least 2 points [x, y, z] (" + error + ")");
+    }
     bool closed = false;
     r.Read("closed", closed);
     c.SetAnchors(std::move(*points), closed);

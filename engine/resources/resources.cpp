@@ -118,10 +118,14 @@ std::optional<fs::path> Resources::Find(std::string_view resourcePath, std::init
   return FindWith(resourcePath, exts, error);
 }
 
-void Resources::ReportMissing(std::string_view resourcePath, std::string_view error) {
+void Resources::ReportMissing(std::string_view resourcePath, std::string_view error, std::string* whyNot) {
   std::string key(resourcePath);
-  if (!C().reported.insert(key).second) return;
-  Log::Error(error.empty() ? "cannot load resource '" + key + "'" : std::string(error));
+  bool first = C().reported.insert(key).second;
+  std::string text = error.empty() ? "cannot load resource '" + key + "'" : std::string(error);
+  if (whyNot)
+    *whyNot = first ? text : std::string();
+  else if (first)
+    Log::Error(text);
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath, std::string* error,
@@ -140,20 +144,24 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath,
   }
   if (foundFile) *foundFile = *file;
   std::ifstream in(*file);
-  auto data = nlohmann::json::parse(in, nullptr, false);
-  if (data.is_discarded()) {
-    if (error) *error = file->string() + ": not valid JSON";
+  try {
+    return nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    // "[json.exception.parse_error.101] parse error at line 3, column 1: syntax error ..."
+    std::string detail = e.what();
+    if (size_t at = detail.find(" at line "); at != std::string::npos) detail = detail.substr(at + 1);
+    if (error) *error = file->string() + ": not valid JSON (" + detail + ")";
     return std::nullopt;
   }
-  return data;
 }
 
-TemplateRef Resources::LoadTemplate(std::string_view resourcePath) {
+TemplateRef Resources::LoadTemplate(std::string_view resourcePath, std::string* whyNot) {
   std::string key(resourcePath);
   auto& c = C();
+  if (whyNot) whyNot->clear();
   if (auto it = c.templates.find(key); it != c.templates.end()) return it->second.get();
   if (c.loadingTemplates.count(key)) {
-    ReportMissing(key, "template '" + key + "' contains itself");
+    ReportMissing(key, "template '" + key + "' contains itself", whyNot);
     return nullptr;
   }
   std::string error;
@@ -162,7 +170,7 @@ TemplateRef Resources::LoadTemplate(std::string_view resourcePath) {
   auto data = LoadJson(key, &error, &file);
   if (!data && file.empty() && Find(key, {".gltf", ".glb"})) {
     // A bare model serves as a template of one object showing its mesh.
-    if (MeshPtr mesh = LoadMesh(key)) {
+    if (MeshPtr mesh = LoadMesh(key, whyNot)) {
       built = GameObject::CreateTemplate(key.substr(key.find_last_of('/') + 1));
       built->AddComponent<MeshFilter>()->sharedMesh = mesh;
     }
@@ -175,21 +183,22 @@ TemplateRef Resources::LoadTemplate(std::string_view resourcePath) {
     built = DataLoader::BuildTemplate(*data, file.string());
     c.loadingTemplates.erase(key);
   } else {
-    ReportMissing(key, error);
+    ReportMissing(key, error, whyNot);
   }
   GameObject* raw = built.get();
   c.templates[key] = std::move(built);
   return raw;
 }
 
-MeshPtr Resources::LoadMesh(std::string_view resourcePath) {
+MeshPtr Resources::LoadMesh(std::string_view resourcePath, std::string* whyNot) {
   std::string key(resourcePath);
   auto& c = C();
+  if (whyNot) whyNot->clear();
   if (auto it = c.meshes.find(key); it != c.meshes.end()) return it->second;
   std::string error;
   MeshPtr mesh;
   if (auto file = Find(key, {".gltf", ".glb"}, &error)) mesh = LoadGltfMesh(*file, error);
-  if (!mesh) ReportMissing(key, error);
+  if (!mesh) ReportMissing(key, error, whyNot);
   c.meshes[key] = mesh;
   return mesh;
 }

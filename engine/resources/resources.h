@@ -40,8 +40,10 @@ class Resources {
   static std::optional<nlohmann::json> LoadJson(std::string_view resourcePath, std::string* error = nullptr,
                                                 std::filesystem::path* file = nullptr);
   // A template (data file of one object tree), built once and kept detached.
-  static TemplateRef LoadTemplate(std::string_view resourcePath);
-  static MeshPtr LoadMesh(std::string_view resourcePath);
+  // A failure is logged once per path. With `whyNot`, it is handed to the caller instead (who
+  // names its own file and field): the reason on the first failure of that path, empty after.
+  static TemplateRef LoadTemplate(std::string_view resourcePath, std::string* whyNot = nullptr);
+  static MeshPtr LoadMesh(std::string_view resourcePath, std::string* whyNot = nullptr);
 
   // Loaders for kinds that live in other modules (textures, clips), installed by the app:
   // each maps a resource path to a loaded object, or null with a message.
@@ -115,7 +117,7 @@ class Resources {
   }
   static std::optional<std::filesystem::path> FindWith(std::string_view resourcePath,
                                                        const std::vector<std::string>& extensions, std::string* error);
-  static void ReportMissing(std::string_view resourcePath, std::string_view error);
+  static void ReportMissing(std::string_view resourcePath, std::string_view error, std::string* whyNot = nullptr);
 };
 
 }  // namespace hl

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "engine/base/log.h"
 
 namespace hl {
 
@@ -51,16 +54,39 @@ std::filesystem::path PreferenceStore::File() {
   return s.db ? s.db->file() : std::filesystem::path();
 }
 
+namespace {
+// A key stored as the other type (a hand-edited or damaged save) reads as the default, with one
+// warning per key and run.
+void WarnWrongType(const std::string& key, bool wantedInt) {
+  static std::unordered_set<std::string> warned;
+  if (!warned.insert(key).second) return;
+  std::filesystem::path file = PreferenceStore::File();
+  Log::Warning((file.empty() ? std::string("save") : file.string()) + ": key \"" + key + "\" holds " +
+               (wantedInt ? "text" : "a number") + ", expected " + (wantedInt ? "a whole number" : "text") +
+               "; reading the default");
+}
+}  // namespace
+
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) {
   auto& values = TheStore().values;
   auto it = values.find(key);
-  return it != values.end() && it->second.isInt ? it->second.intValue : defaultValue;
+  if (it == values.end()) return defaultValue;
+  if (!it->second.isInt) {
+    WarnWrongType(key, true);
+    return defaultValue;
+  }
+  return it->second.intValue;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
   auto& values = TheStore().values;
   auto it = values.find(key);
-  return it != values.end() && !it->second.isInt ? it->second.stringValue : defaultValue;
+  if (it == values.end()) return defaultValue;
+  if (it->second.isInt) {
+    WarnWrongType(key, false);
+    return defaultValue;
+  }
+  return it->second.stringValue;
 }
 
 void PreferenceStore::SetInt(const std::string& key, int value) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/report.h"
 #include "engine/store/preference_store.h"
@@ -29,6 +30,14 @@ Catalogue& Load() {
   if (!c) {
     c = std::make_unique<Catalogue>();
     c->curDecorationId = PreferenceStore::GetInt(Const::PLAYER_CURRENT_DECORATION_ID, 1);
+    const int stored = c->curDecorationId;
+    const int nearest = std::clamp(stored, 1, DecorationDataManager::decorationNum);
+    // A hand-edited or damaged id: said once; it is answered as the nearest bound and the stored
+    // value stays until the next pick.
+    if (nearest != stored)
+      Log::Warning(std::string("save: ") + Const::PLAYER_CURRENT_DECORATION_ID + " is " + std::to_string(stored) +
+                   ", expected 1 to " + std::to_string(DecorationDataManager::decorationNum) + "; reading it as " +
+                   std::to_string(nearest));
     for (int id = 1; id <= DecorationDataManager::decorationNum; ++id)
       c->list.push_back({id, id == 1 || PreferenceStore::GetInt(Const::PLAYER_DECORATION + std::to_string(id), 0) == 1});
   }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/report.h"
 #include "engine/store/preference_store.h"
@@ -112,6 +113,14 @@ void SkinDataManager::UnlockRandomHumanSkin() {
 
 int SkinDataManager::WearableSkinId(int storedId) {
   const SkinData* d = Getdata(storedId);
+  if (!d) {
+    // A hand-edited or damaged id: said once per run, the stored value left as it is.
+    static bool warned = false;
+    if (!warned)
+      Log::Warning(std::string("save: ") + Const::PLAYER_CURRENT_SKIN_ID + " is " + std::to_string(storedId) +
+                   ", expected 1 to " + std::to_string(totalNum) + "; wearing skin 1");
+    warned = true;
+  }
   return d && d->hasUnlocked ? storedId : 1;
 }
 
