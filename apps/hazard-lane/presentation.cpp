@@ -10,6 +10,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
 #include "game/screens/hud_painter.h"
+#include "engine/ui/ui_system.h"
 #include "sdk/admob/ad_overlay.h"
 
 namespace hl {
@@ -81,6 +82,8 @@ void Presentation::Init(Window* w) {
     if (w) Log::Warning("renderer: " + error + "; drawing nothing");
     RenderSystem::UseNullBackend();
   }
+  // The UI first: ad creatives cover it.
+  UiSystem::InstallPainter();
   adPainter = Overlay::AddPainter(PaintAds);
   hudPainter = Overlay::AddPainter([] { HudPainter::Paint(ScreenW(), ScreenH()); });
 }
@@ -89,6 +92,7 @@ void Presentation::Shutdown() {
   if (adPainter >= 0) Overlay::RemovePainter(adPainter);
   if (hudPainter >= 0) Overlay::RemovePainter(hudPainter);
   adPainter = hudPainter = -1;
+  UiSystem::RemovePainter();
   if (window) RenderSystem::WindowClosing(*window);
   window = nullptr;
 }
@@ -101,8 +105,9 @@ bool Presentation::RouteTap() {
     taken = ads.HandleTap(p.x, p.y, ScreenW(), ScreenH());
   }
   // A full-screen ad covers the game: the game hears no touch while it is up.
-  if (ads.HasFullScreen() || taken) Input::ReleaseAll();
-  return taken;
+  bool covered = ads.HasFullScreen() || taken;
+  if (covered) Input::ReleaseAll();
+  return covered;
 }
 
 void Presentation::RenderFrame() { RenderSystem::Render(); }

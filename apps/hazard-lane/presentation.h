@@ -12,7 +12,8 @@ class Presentation {
   // With a window, draws through it; without one, only records (headless).
   static void Init(Window* window);
   static void Shutdown();
-  // Gives the ad creatives first claim on a press; returns true when a creative took it.
+  // Gives the ad creatives first claim on a press; returns true when a creative took it or a
+  // full-screen ad covers the game (the game then hears no touch).
   static bool RouteTap();
   static void RenderFrame();
   static void Present();

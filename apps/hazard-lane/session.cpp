@@ -25,6 +25,7 @@
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/ui_system.h"
 #include "sdk/admob/test_network.h"
 #include "sdk/sdk_runtime.h"
 
@@ -144,7 +145,9 @@ void Session::WireLoop() {
     if (events.quit) quit_ = true;
     if (events.pauseChanged) SceneManager::BroadcastApplicationPause(events.paused);
     if (bot_) bot_->Drive();
-    Presentation::RouteTap();
+    // A full-screen ad has the first claim on a touch, then the UI's widgets, then the game.
+    bool adHasTouch = Presentation::RouteTap();
+    UiSystem::ProcessPointer(adHasTouch);
   });
   loop_.Add(FramePhase::Updates, [] { sdk::TickClients(); });
   loop_.Add(FramePhase::Contacts, [] { PhysicsWorld::Step(); });

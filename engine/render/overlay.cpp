@@ -10,6 +10,12 @@ namespace hl {
 
 void OverlayList::AddQuad(const Vector2 corners[4], const Rect& uv, const Color& color, const TexturePtr& texture,
                           const Rect* clip) {
+  const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
+  AddQuad(corners, uvs, color, texture, clip);
+}
+
+void OverlayList::AddQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color, const TexturePtr& texture,
+                          const Rect* clip) {
   const TexturePtr& tex = texture ? texture : Texture::White();
   bool clipped = clip != nullptr;
   if (batches.empty() || batches.back().texture != tex || batches.back().clipped != clipped ||
@@ -21,7 +27,6 @@ void OverlayList::AddQuad(const Vector2 corners[4], const Rect& uv, const Color&
     b.firstIndex = static_cast<uint32_t>(indices.size());
   }
   uint32_t base = static_cast<uint32_t>(vertices.size());
-  const Vector2 uvs[4] = {{uv.x, uv.y}, {uv.xMax(), uv.y}, {uv.xMax(), uv.yMax()}, {uv.x, uv.yMax()}};
   for (int i = 0; i < 4; ++i) vertices.push_back({Vector3(corners[i], 0), uvs[i], color});
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
   batches.back().indexCount += 6;
@@ -65,6 +70,13 @@ void Overlay::Draw(const OverlayQuad& q) {
     }
   }
   s.list.AddQuad(corners, q.uv, q.color, q.texture, clip);
+}
+
+void Overlay::DrawQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color, const TexturePtr& texture) {
+  State& s = S();
+  const Rect* clip = s.clips.empty() ? nullptr : &s.clips.back();
+  if (clip && clip->empty()) return;
+  s.list.AddQuad(corners, uvs, color, texture, clip);
 }
 
 void Overlay::DrawRect(const Rect& rect, const Color& color) {

@@ -32,6 +32,9 @@ struct OverlayList {
   // Appends a quad (corners clockwise from the top-left on screen).
   void AddQuad(const Vector2 corners[4], const Rect& uv, const Color& color, const TexturePtr& texture,
                const Rect* clip);
+  // The same with a texture coordinate per corner.
+  void AddQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color, const TexturePtr& texture,
+               const Rect* clip);
 };
 
 }  // namespace hl

@@ -11,6 +11,7 @@ void RegisterPathComponents();
 void RegisterPhysicsComponents();
 void RegisterRenderComponents();
 void RegisterAudioComponents();
+void RegisterUiComponents();
 
 void RegisterEngineComponents() {
   ComponentRegistry::Register<MeshFilter>("MeshFilter", [](MeshFilter& m, FieldReader& r) { r.Read("mesh", m.sharedMesh); });
@@ -25,6 +26,9 @@ void RegisterEngineComponents() {
 #endif
 #ifdef HL_HAS_AUDIO_COMPONENTS
   RegisterAudioComponents();
+#endif
+#ifdef HL_HAS_UI_COMPONENTS
+  RegisterUiComponents();
 #endif
 }
 

@@ -1,0 +1,199 @@
+// Data-file fields of the UI components. Vectors of two are [x, y]; colours as everywhere:
+//
+//   { "name": "PlayButton",
+//     "components": [
+//       { "type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0.5],
+//         "anchoredPosition": [0, 320], "sizeDelta": [560, 160] },
+//       { "type": "Image", "sprite": "Button", "imageType": "Sliced", "color": "#FFB020" },
+//       { "type": "Button", "transition": "Scale", "pressedScale": 0.94 } ] }
+//
+// ("imageType" is the Image's type field, since "type" names the component.)
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace hl {
+
+void RegisterUiComponents();
+
+namespace {
+
+void ReadVec2(FieldReader& r, std::string_view key, Vector2& out) {
+  const nlohmann::json* j = r.Raw(key);
+  if (!j) return;
+  if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number())
+    out = {(*j)[0].get<float>(), (*j)[1].get<float>()};
+  else
+    r.Error(key, "[x, y]");
+}
+
+void ReadEnabled(Component& c, FieldReader& r) {
+  bool enabled = c.enabled();
+  r.Read("enabled", enabled);
+  c.SetEnabled(enabled);
+}
+
+void ReadGraphic(Graphic& g, FieldReader& r) {
+  ReadEnabled(g, r);
+  Color c = g.color();
+  r.Read("color", c);
+  g.SetColor(c);
+  r.Read("raycastTarget", g.raycastTarget);
+}
+
+template <class T, class Setter>
+void ReadInto(FieldReader& r, std::string_view key, T current, Setter set) {
+  if (!r.Has(key)) return;
+  r.Read(key, current);
+  set(current);
+}
+
+}  // namespace
+
+void RegisterUiComponents() {
+  ComponentRegistry::Register<RectTransform>("RectTransform", [](RectTransform& t, FieldReader& r) {
+    ReadVec2(r, "anchorMin", t.anchorMin);
+    ReadVec2(r, "anchorMax", t.anchorMax);
+    ReadVec2(r, "pivot", t.pivot);
+    ReadVec2(r, "anchoredPosition", t.anchoredPosition);
+    ReadVec2(r, "sizeDelta", t.sizeDelta);
+    Vector2 v;
+    if (r.Has("offsetMin")) {
+      v = t.offsetMin();
+      ReadVec2(r, "offsetMin", v);
+      t.SetOffsetMin(v);
+    }
+    if (r.Has("offsetMax")) {
+      v = t.offsetMax();
+      ReadVec2(r, "offsetMax", v);
+      t.SetOffsetMax(v);
+    }
+  });
+
+  ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, FieldReader& r) {
+    ReadEnabled(c, r);
+    r.Read("sortingOrder", c.sortingOrder);
+  });
+
+  ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& c, FieldReader& r) {
+    r.ReadEnum("uiScaleMode", c.uiScaleMode,
+               {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+    ReadVec2(r, "referenceResolution", c.referenceResolution);
+    if (c.referenceResolution.x <= 0 || c.referenceResolution.y <= 0) {
+      r.Error("referenceResolution", "a width and height above 0");
+      c.referenceResolution = {1080, 1920};
+    }
+    r.Read("matchWidthOrHeight", c.matchWidthOrHeight);
+    if (c.matchWidthOrHeight < 0 || c.matchWidthOrHeight > 1) {
+      r.Error("matchWidthOrHeight", "a number from 0 (width) to 1 (height)");
+      c.matchWidthOrHeight = Math::Clamp01(c.matchWidthOrHeight);
+    }
+    r.Read("scaleFactor", c.scaleFactor);
+    if (c.scaleFactor <= 0) {
+      r.Error("scaleFactor", "a number above 0");
+      c.scaleFactor = 1;
+    }
+  });
+
+  ComponentRegistry::Register<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, FieldReader& r) {
+    ReadEnabled(g, r);
+    r.Read("alpha", g.alpha);
+    r.Read("interactable", g.interactable);
+    r.Read("blocksRaycasts", g.blocksRaycasts);
+    r.Read("ignoreParentGroups", g.ignoreParentGroups);
+  });
+
+  ComponentRegistry::Register<RectMask2D>("RectMask2D", [](RectMask2D& m, FieldReader& r) { ReadEnabled(m, r); });
+
+  ComponentRegistry::Register<Image>("Image", [](Image& img, FieldReader& r) {
+    ReadGraphic(img, r);
+    ReadInto(r, "sprite", std::string(), [&](const std::string& v) { img.SetSprite(v); });
+    ImageType type = img.type();
+    r.ReadEnum("imageType", type, {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+    img.SetType(type);
+    FillMethod method = img.fillMethod();
+    r.ReadEnum("fillMethod", method,
+               {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}});
+    img.SetFillMethod(method);
+    int origin = img.fillOrigin();
+    r.Read("fillOrigin", origin);
+    int maxOrigin = method == FillMethod::Radial360 ? 3 : 1;
+    if (origin < 0 || origin > maxOrigin) {
+      r.Error("fillOrigin", maxOrigin == 3 ? "0 (bottom), 1 (right), 2 (top) or 3 (left)" : "0 (left / bottom) or 1 (right / top)");
+      origin = 0;
+    }
+    img.SetFillOrigin(origin);
+    ReadInto(r, "fillClockwise", img.fillClockwise(), [&](bool v) { img.SetFillClockwise(v); });
+    ReadInto(r, "fillAmount", img.fillAmount(), [&](float v) {
+      if (v < 0 || v > 1) r.Error("fillAmount", "a number from 0 to 1");
+      img.SetFillAmount(v);
+    });
+    ReadInto(r, "preserveAspect", img.preserveAspect(), [&](bool v) { img.SetPreserveAspect(v); });
+    ReadInto(r, "pixelsPerUnitMultiplier", img.pixelsPerUnitMultiplier(), [&](float v) {
+      if (v <= 0) r.Error("pixelsPerUnitMultiplier", "a number above 0");
+      img.SetPixelsPerUnitMultiplier(v);
+    });
+  });
+
+  ComponentRegistry::Register<Text>("Text", [](Text& t, FieldReader& r) {
+    ReadGraphic(t, r);
+    ReadInto(r, "text", std::string(), [&](const std::string& v) { t.SetText(v); });
+    ReadInto(r, "fontSize", t.fontSize(), [&](int v) {
+      if (v < 1) r.Error("fontSize", "a whole number above 0");
+      t.SetFontSize(v);
+    });
+    FontStyle style = t.fontStyle();
+    r.ReadEnum("fontStyle", style, {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}});
+    t.SetFontStyle(style);
+    TextAnchor a = t.alignment();
+    r.ReadEnum("alignment", a,
+               {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight},
+                {"MiddleLeft", TextAnchor::MiddleLeft}, {"MiddleCenter", TextAnchor::MiddleCenter},
+                {"MiddleRight", TextAnchor::MiddleRight}, {"LowerLeft", TextAnchor::LowerLeft},
+                {"LowerCenter", TextAnchor::LowerCenter}, {"LowerRight", TextAnchor::LowerRight}});
+    t.SetAlignment(a);
+    HorizontalWrapMode h = t.horizontalOverflow();
+    r.ReadEnum("horizontalOverflow", h, {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    t.SetHorizontalOverflow(h);
+    VerticalWrapMode v = t.verticalOverflow();
+    r.ReadEnum("verticalOverflow", v, {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    t.SetVerticalOverflow(v);
+    ReadInto(r, "lineSpacing", t.lineSpacing(), [&](float s) { t.SetLineSpacing(s); });
+    ReadInto(r, "resizeTextForBestFit", t.resizeTextForBestFit(), [&](bool b) { t.SetResizeTextForBestFit(b); });
+    int minSize = t.resizeTextMinSize(), maxSize = t.resizeTextMaxSize();
+    r.Read("resizeTextMinSize", minSize);
+    r.Read("resizeTextMaxSize", maxSize);
+    if (minSize < 1 || maxSize < minSize) r.Error("resizeTextMaxSize", "1 <= resizeTextMinSize <= resizeTextMaxSize");
+    t.SetResizeTextSizes(minSize, maxSize);
+    TextEffect e = t.effect();
+    r.ReadEnum("effect", e, {{"None", TextEffect::None}, {"Shadow", TextEffect::Shadow}, {"Outline", TextEffect::Outline}});
+    t.SetEffect(e);
+    ReadInto(r, "effectColor", t.effectColor(), [&](const Color& c) { t.SetEffectColor(c); });
+    Vector2 d = t.effectDistance();
+    ReadVec2(r, "effectDistance", d);
+    t.SetEffectDistance(d);
+  });
+
+  ComponentRegistry::Register<Button>("Button", [](Button& b, FieldReader& r) {
+    ReadEnabled(b, r);
+    ReadInto(r, "interactable", b.interactable(), [&](bool v) { b.SetInteractable(v); });
+    r.ReadEnum("transition", b.transition,
+               {{"None", ButtonTransition::None}, {"ColorTint", ButtonTransition::ColorTint}, {"Scale", ButtonTransition::Scale}});
+    r.Read("targetGraphic", b.targetGraphic);
+    r.Read("normalColor", b.normalColor);
+    r.Read("pressedColor", b.pressedColor);
+    r.Read("disabledColor", b.disabledColor);
+    r.Read("pressedScale", b.pressedScale);
+  });
+}
+
+}  // namespace hl

@@ -1,0 +1,208 @@
+#include "engine/ui/font_atlas.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <tuple>
+
+#include "engine/base/log.h"
+
+namespace hl {
+namespace {
+
+constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kPadding = 1;  // clear pixels between glyphs, so bilinear sampling never bleeds
+
+struct GlyphKey {
+  uint32_t codepoint;
+  int size;
+  bool bold;
+  bool operator<(const GlyphKey& o) const { return std::tie(codepoint, size, bold) < std::tie(o.codepoint, o.size, o.bold); }
+};
+
+struct State {
+  bool initTried = false;
+  bool ready = false;
+  bool reported = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+  std::map<GlyphKey, GlyphInfo> glyphs;
+  std::map<GlyphKey, bool> missing;
+  TexturePtr texture;
+  uint64_t generation = 1;
+  bool pendingUpload = false;
+  int cursorX = kPadding, cursorY = kPadding, shelfHeight = 0;
+
+  ~State() {
+    for (auto& [k, f] : fonts)
+      if (f) TTF_CloseFont(f);
+    fonts.clear();
+    if (ready) TTF_Quit();
+  }
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void ReportOnce(const std::string& message) {
+  if (S().reported) return;
+  S().reported = true;
+  Log::Warning("UI text: " + message + "; texts are not drawn");
+}
+
+TTF_Font* Font(int size, bool bold) {
+  State& s = S();
+  if (!s.initTried) {
+    s.initTried = true;
+    s.ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+    if (!s.ready) ReportOnce(std::string("SDL2_ttf did not start (") + TTF_GetError() + ")");
+  }
+  if (!s.ready || size <= 0) return nullptr;
+  auto key = std::make_pair(size, bold);
+  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+  const char* path = bold ? kBold : kRegular;
+  TTF_Font* font = TTF_OpenFont(path, size);
+  if (!font) ReportOnce(std::string("cannot open the font ") + path + " (" + TTF_GetError() + ")");
+  else TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  s.fonts[key] = font;
+  return font;
+}
+
+void ClearAtlas(State& s) {
+  s.glyphs.clear();
+  s.texture = std::make_shared<Texture>(FontAtlas::kSize, FontAtlas::kSize, Color(1, 1, 1, 0));
+  s.texture->name = "GlyphAtlas";
+  s.texture->wrapMode = TextureWrapMode::Clamp;
+  s.texture->mipmaps = false;
+  s.cursorX = s.cursorY = kPadding;
+  s.shelfHeight = 0;
+  ++s.generation;
+  s.pendingUpload = true;
+}
+
+// A place for a w × h bitmap on the shelves; false when the atlas is full.
+bool Place(State& s, int w, int h, int& x, int& y) {
+  if (w + 2 * kPadding > FontAtlas::kSize || h + 2 * kPadding > FontAtlas::kSize) return false;
+  if (s.cursorX + w + kPadding > FontAtlas::kSize) {
+    s.cursorX = kPadding;
+    s.cursorY += s.shelfHeight + kPadding;
+    s.shelfHeight = 0;
+  }
+  if (s.cursorY + h + kPadding > FontAtlas::kSize) return false;
+  x = s.cursorX;
+  y = s.cursorY;
+  s.cursorX += w + kPadding;
+  if (h > s.shelfHeight) s.shelfHeight = h;
+  return true;
+}
+
+}  // namespace
+
+bool FontAtlas::Available() { return Font(16, false) != nullptr; }
+
+bool FontAtlas::Metrics(int pixelSize, bool bold, FontMetrics& out) {
+  TTF_Font* f = Font(pixelSize, bold);
+  if (!f) return false;
+  out.ascent = static_cast<float>(TTF_FontAscent(f));
+  out.descent = static_cast<float>(-TTF_FontDescent(f));
+  out.lineSkip = static_cast<float>(TTF_FontLineSkip(f));
+  return true;
+}
+
+float FontAtlas::Advance(uint32_t codepoint, int pixelSize, bool bold) {
+  TTF_Font* f = Font(pixelSize, bold);
+  int minx, maxx, miny, maxy, advance = 0;
+  if (!f || TTF_GlyphMetrics32(f, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+  return static_cast<float>(advance);
+}
+
+float FontAtlas::Kerning(uint32_t previous, uint32_t codepoint, int pixelSize, bool bold) {
+  TTF_Font* f = Font(pixelSize, bold);
+  if (!f || previous == 0) return 0;
+  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(f, previous, codepoint));
+}
+
+bool FontAtlas::Glyph(uint32_t codepoint, int pixelSize, bool bold, GlyphInfo& out) {
+  State& s = S();
+  GlyphKey key{codepoint, pixelSize, bold};
+  if (auto it = s.glyphs.find(key); it != s.glyphs.end()) {
+    out = it->second;
+    return true;
+  }
+  if (s.missing.count(key)) return false;
+  TTF_Font* f = Font(pixelSize, bold);
+  if (!f) return false;
+  if (!s.texture) ClearAtlas(s);
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (!TTF_GlyphIsProvided32(f, codepoint) || TTF_GlyphMetrics32(f, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) {
+    s.missing[key] = true;
+    return false;
+  }
+  GlyphInfo g;
+  g.advance = static_cast<float>(advance);
+  g.offsetX = static_cast<float>(minx < 0 ? minx : 0);
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(f, codepoint, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (rendered) SDL_FreeSurface(rendered);
+  if (!rgba) {
+    // A space renders nothing: it still advances the pen.
+    s.glyphs[key] = g;
+    out = g;
+    return true;
+  }
+  int x = 0, y = 0;
+  if (!Place(s, rgba->w, rgba->h, x, y)) {
+    // Full: start over. Texts notice the new generation and rebuild with fresh glyphs.
+    ClearAtlas(s);
+    if (!Place(s, rgba->w, rgba->h, x, y)) {
+      SDL_FreeSurface(rgba);
+      s.missing[key] = true;
+      return false;
+    }
+  }
+  SDL_LockSurface(rgba);
+  for (int row = 0; row < rgba->h; ++row) {
+    const uint8_t* src = static_cast<const uint8_t*>(rgba->pixels) + row * rgba->pitch;
+    for (int col = 0; col < rgba->w; ++col) {
+      float alpha = src[col * 4 + 3] / 255.0f;
+      if (alpha > 0) s.texture->SetPixel(x + col, y + row, Color(1, 1, 1, alpha));
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  float size = static_cast<float>(kSize);
+  g.width = static_cast<float>(rgba->w);
+  g.height = static_cast<float>(rgba->h);
+  g.uv = {x / size, y / size, rgba->w / size, rgba->h / size};
+  SDL_FreeSurface(rgba);
+  s.pendingUpload = true;
+  s.glyphs[key] = g;
+  out = g;
+  return true;
+}
+
+const TexturePtr& FontAtlas::texture() {
+  State& s = S();
+  if (!s.texture) ClearAtlas(s);
+  return s.texture;
+}
+
+uint64_t FontAtlas::generation() { return S().generation; }
+
+void FontAtlas::Flush() {
+  State& s = S();
+  if (s.pendingUpload && s.texture) s.texture->Apply();
+  s.pendingUpload = false;
+}
+
+void FontAtlas::Reset() {
+  State& s = S();
+  s.glyphs.clear();
+  s.missing.clear();
+  s.texture.reset();
+  ++s.generation;
+}
+
+}  // namespace hl
