@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/clock.h"
+#include "engine/app/engine_setup.h"
+#include "engine/app/frame_loop.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_filter.h"
@@ -62,15 +63,12 @@ void BuildScene() {
   auto* ps = sparks->AddComponent<ParticleSystem>();
   ps->main.playOnAwake = false;
   ps->Emit(100);
-  // Lay a trail of 60 points.
-  for (int f = 0; f < 60; ++f) {
-    Time::BeginFrame(1 / 60.0f, 1 / 60.0);
-    car->transform().SetPosition({0, 0.2f, f * 0.2f});
-    SceneManager::RunStarts();
-    SceneManager::RunUpdates();
-    SceneManager::RunLateUpdates();
-    SceneManager::EndOfFrame();
-  }
+  // Lay a trail of 60 points, through the game's loop.
+  FrameLoop loop;
+  AddEnginePhases(loop);
+  int f = 0;
+  loop.Add(FramePhase::StepInput, [&] { car->transform().SetPosition({0, 0.2f, f++ * 0.2f}); });
+  for (int i = 0; i < 60; ++i) loop.RunFrame(FrameLoop::kStepSeconds, FrameLoop::kStepSeconds);
 }
 
 void RunFrames(benchmark::State& state) {

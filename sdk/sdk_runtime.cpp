@@ -12,8 +12,9 @@
 
 namespace hl::sdk {
 
-void TickClients() {
-  const double dt = Time::unscaledDeltaTime();
+void TickClients() { TickClients(Time::unscaledDeltaTime()); }
+
+void TickClients(double dt) {
   facebook::FB::Tick();
   admob::AdOverlay::Main().Tick(dt);
   admob::internal::Network::Get().Tick(dt);

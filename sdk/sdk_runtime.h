@@ -5,10 +5,13 @@
 
 namespace hl::sdk {
 
-// Runs the clients for one frame: the Facebook initialisation, the ad overlay's countdowns
-// and auto-closes, every ad callback that has come due, then the plug-ins' messages (in that order). Call once per
-// frame, after the frame updates, on the main thread; the clients' time is the unscaled frame
-// time (hl::Time::unscaledDeltaTime).
+// Runs the clients for `seconds` of the platform's clock: the Facebook initialisation, the ad
+// overlay's countdowns and auto-closes, every ad callback that has come due, then the plug-ins'
+// messages (in that order). The app loop calls it on the main thread with each logic step's length while the game
+// runs, and with wall time while the game is paused (an ad covering the game still counts
+// down and closes).
+void TickClients(double seconds);
+// The same for one step of the game clock (hl::Time::unscaledDeltaTime): tests.
 void TickClients();
 
 // Registers the desktop stand-ins of the plug-ins the clients reach through the Java bridge

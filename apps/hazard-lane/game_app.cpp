@@ -9,6 +9,7 @@
 #include "apps/hazard-lane/session.h"
 #include "engine/base/clock.h"
 #include "engine/base/report.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/platform/data_folder.h"
 #include "engine/store/preference_store.h"
 #include "game/core/game_manager.h"
@@ -69,8 +70,9 @@ int RunGame(Options options, const char* argv0) {
   if (frameCap < 0 && o.headless && o.levels > 0) frameCap = static_cast<long>(o.levels) * 600L * static_cast<long>(o.fps);
   const int startFinished = GameManager::finishedLevels;
   int status = 0;
+  auto levelsDone = [&] { return o.levels > 0 && GameManager::finishedLevels - startFinished >= o.levels; };
   while (true) {
-    if (!session.Frame()) break;
+    if (!session.Frame(levelsDone)) break;
     if (o.levels > 0 && GameManager::finishedLevels - startFinished >= o.levels) break;
     if (frameCap >= 0 && session.frame() >= frameCap) {
       if (o.frames < 0) {
@@ -82,11 +84,13 @@ int RunGame(Options options, const char* argv0) {
   }
   const double gameSeconds = Time::timeAsDouble();
   const double wall = session.wallSeconds();
-  Report::Emit("summary", {{"levels", GameManager::finishedLevels - startFinished},
-                           {"frames", session.frame()},
-                           {"game_seconds", Millis(gameSeconds)},
-                           {"wall_seconds", Millis(wall)},
-                           {"speed", wall > 0 ? gameSeconds / wall : 0.0}});
+  nlohmann::json summary = {{"levels", GameManager::finishedLevels - startFinished},
+                            {"frames", session.frame()},
+                            {"game_seconds", Millis(gameSeconds)},
+                            {"wall_seconds", Millis(wall)},
+                            {"speed", wall > 0 ? gameSeconds / wall : 0.0}};
+  if (AppLifecycle::QuitRequested()) summary["quit"] = AppLifecycle::QuitReason();
+  Report::Emit("summary", summary);
   if (session.demo())
     std::printf("demo: %d levels finished in %.1f s of game time (%.1f s wall)\n",
                 GameManager::finishedLevels - startFinished, gameSeconds, wall);

@@ -44,9 +44,10 @@ RoadResult PlayRoad(Session& session, int road, bool bonus) {
   const int failsBefore = GameManager::failedRuns;
   const double start = Time::timeAsDouble();
   RoadResult result;
+  auto finished = [&] { return GameManager::finishedLevels > finishedBefore; };
   while (Time::timeAsDouble() - start < RoadTimeLimit) {
-    session.Frame();
-    if (GameManager::finishedLevels > finishedBefore) {
+    session.Frame(finished);
+    if (finished()) {
       result.finished = true;
       break;
     }
@@ -55,10 +56,13 @@ RoadResult PlayRoad(Session& session, int road, bool bonus) {
   // Let the finished level's screen come up before the next road, so its timed routine cannot
   // land in the middle of the next run.
   const double settle = Time::timeAsDouble();
-  while (result.finished && Time::timeAsDouble() - settle < 3.0) {
-    session.Frame();
+  auto nextShown = [] {
     GameObject* next = UIManager::Instance ? UIManager::Instance->GetPanel("NextLevelPanel") : nullptr;
-    if (next && next->activeSelf()) break;
+    return next && next->activeSelf();
+  };
+  while (result.finished && Time::timeAsDouble() - settle < 3.0) {
+    session.Frame(nextShown);
+    if (nextShown()) break;
   }
   lm->forcedRoadIndex = -1;
   result.attempts = 1 + (GameManager::failedRuns - failsBefore);

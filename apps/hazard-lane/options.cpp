@@ -95,7 +95,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   std::vector<std::string> shots;
   app.add_flag("--headless", o.headless, "No window and no sound device; fixed frame time, as fast as it runs");
   app.add_option("--frames", frames, "Stop after N frames (1 or more)");
-  app.add_option("--fps", fps, "Frame rate of the fixed frame time, 1 to 1000 (default 60)");
+  app.add_option("--fps", fps, "Rendered frames a second, 1 to 1000: headless, each covers 1/F of game time (default 60); in a window, the most drawn");
   app.add_option("--seed", seed, "Seed every random draw");
   auto* dataDir = app.add_option("--data-dir", o.dataDir, "Where the save, analytics log and screenshots go");
   app.add_flag("--autoplay", o.autoplay, "A bot drives the car");
@@ -137,6 +137,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
     check.Fail("--report", "jsonl", report);
     return std::nullopt;
   }
+  o.fpsGiven = app.count("--fps") > 0;
   o.reportJsonl = report == "jsonl";
   if (dataDir->count() && o.dataDir.empty()) {
     error = "--data-dir: expected a folder, got an empty value";

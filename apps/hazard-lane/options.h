@@ -14,7 +14,8 @@ struct ScreenshotRequest {
 struct Options {
   bool headless = false;
   long frames = -1;  // stop after this many frames; -1 = run until quit / levels reached
-  float fps = 60.0f;
+  float fps = 60.0f;  // headless: game time per rendered frame is 1/fps; in a window: the frame rate cap
+  bool fpsGiven = false;
   unsigned long long seed = 0;
   bool seedGiven = false;
   std::string dataDir;

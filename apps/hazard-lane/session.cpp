@@ -1,31 +1,32 @@
 #include "apps/hazard-lane/session.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <unistd.h>
 
 #include "apps/hazard-lane/game_scenes.h"
 #include "apps/hazard-lane/presentation.h"
-#include "engine/audio/audio_clip.h"
+#include "engine/app/engine_setup.h"
 #include "engine/audio/audio_system.h"
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/report.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
 #include "engine/platform/android_stand_ins.h"
-#include "engine/platform/app_events.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_vibrator.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
-#include "engine/tween/tween_manager.h"
 #include "engine/ui/ui_system.h"
+#include "game/scenes/game_scene_setup.h"
 #include "sdk/admob/test_network.h"
 #include "sdk/sdk_runtime.h"
 
@@ -49,7 +50,8 @@ double Session::wallSeconds() const {
 }
 
 bool Session::Start(const char* argv0) {
-  started_ = lastFrame_ = std::chrono::steady_clock::now();
+  started_ = lastFrame_ = nextFrame_ = std::chrono::steady_clock::now();
+  AppLifecycle::CatchTerminationSignals();
   if (options_.reportJsonl) Report::SetOutput(stdout);
 
   Random::InitState(options_.seedGiven ? options_.seed
@@ -58,6 +60,7 @@ bool Session::Start(const char* argv0) {
   InstallResourceLoaders();
   RegisterAndroidStandIns();
   sdk::RegisterPlugins();
+  AppLifecycle::Reset();
 
   // A window unless asked not to; without a display, the headless demo.
   if (!options_.headless) {
@@ -139,24 +142,32 @@ bool Session::OpenSave() {
 }
 
 void Session::WireLoop() {
+  AddGamePhases(loop_);
   loop_.Add(FramePhase::Input, [this] {
-    Input::BeginFrame();
-    PumpResult events = Input::PumpEvents([](const SDL_Event& e) { AppEvents::HandleSdlEvent(e); });
-    if (events.quit) quit_ = true;
-    if (events.pauseChanged) SceneManager::BroadcastApplicationPause(events.paused);
+    Input::PumpEvents([](const SDL_Event& e) { AppLifecycle::HandleSdlEvent(e); });
+    if (window_ && window_->lost()) AppLifecycle::RequestQuit("the window was destroyed");
+    // Esc on the desk is the phone's Back key: it leaves the game.
+    if (Input::GetKeyDown(KeyCode::Escape)) AppLifecycle::RequestQuit("Back key");
+  });
+  // The bot reads the game each logic step and plays through the same pointer a finger uses;
+  // taps on an ad's close button go to the ad, also while the ad covers a paused game.
+  loop_.Add(FramePhase::StepInput, [this] {
     if (bot_) bot_->Drive();
     // A full-screen ad has the first claim on a touch, then the UI's widgets, then the game.
     bool adHasTouch = Presentation::RouteTap();
     UiSystem::ProcessPointer(adHasTouch);
   });
-  loop_.Add(FramePhase::Updates, [] { sdk::TickClients(); });
-  loop_.Add(FramePhase::Contacts, [] { PhysicsWorld::Step(); });
-  loop_.Add(FramePhase::Tweens, [] { TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  loop_.Add(FramePhase::Paused, [] { Presentation::RouteTap(); });
   loop_.Add(FramePhase::Render, [this] {
     Presentation::RenderFrame();
     TakeScreenshots();
     Presentation::Present();
   });
+  const bool onScreen = window_ && !window_->hidden();
+  loop_.SetInterpolation(onScreen);
+  // Headless frames cover a fixed game time, all of which is played; a window follows the wall
+  // clock and drops what a long stall would take to catch up on (a tenth of a second).
+  loop_.SetMaxStepsPerFrame(onScreen ? 6 : static_cast<int>(std::ceil(60.0 / options_.fps)) + 1);
 }
 
 void Session::TakeScreenshots() {
@@ -164,17 +175,33 @@ void Session::TakeScreenshots() {
     if (shot.frame == frame_ && !Presentation::Capture(shot.path)) screenshotFailed_ = true;
 }
 
-bool Session::Frame() {
+bool Session::Frame(const std::function<bool()>& stopAfterStep) {
   auto now = std::chrono::steady_clock::now();
   double real = std::chrono::duration<double>(now - lastFrame_).count();
   lastFrame_ = now;
-  // Headless and autoplay runs use the fixed frame time so the same seed gives the same run;
-  // a player's window follows the clock, within reason after a stall.
-  float dt = 1.0f / options_.fps;
-  if (window_ && !window_->hidden() && !options_.autoplay) dt = static_cast<float>(std::min(std::max(real, 0.0), 0.1));
-  loop_.RunFrame(dt, options_.headless ? dt : real);
+  const bool onScreen = window_ && !window_->hidden();
+  // Headless runs (and hidden-window screenshots) give each frame a fixed game time, so the same
+  // seed and input play the same run; a window follows the clock. Either way the game's rules
+  // run on the loop's fixed step.
+  double frameSeconds = 1.0 / options_.fps;
+  if (onScreen) frameSeconds = FrameLoop::SnapToStep(std::max(real, 0.0));
+  loop_.RunFrame(frameSeconds, options_.headless ? frameSeconds : real, stopAfterStep);
   ++frame_;
-  return !quit_;
+  if (onScreen) Pace();
+  return !AppLifecycle::QuitRequested();
+}
+
+void Session::Pace() {
+  // Without a vertical-blank wait the swap returns at once: wait out the display's refresh
+  // interval (or the --fps asked for) instead of drawing frames nobody sees. While minimised
+  // nothing is drawn, and the loop only keeps up with the events.
+  double interval = options_.fpsGiven ? 1.0 / options_.fps : window_->refreshInterval();
+  if (window_->vsync() && !options_.fpsGiven && AppLifecycle::Visible()) return;
+  auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(interval));
+  auto now = std::chrono::steady_clock::now();
+  nextFrame_ += step;
+  if (nextFrame_ < now - step) nextFrame_ = now;  // fell behind: start over from now
+  if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
 }
 
 void Session::Stop() {

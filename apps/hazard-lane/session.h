@@ -4,6 +4,7 @@
 // of the loop with its phases wired.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "apps/hazard-lane/autoplay_bot.h"
@@ -25,8 +26,10 @@ class Session {
 
   // Sets everything up and loads the game scene. False (after one message) when it cannot run.
   bool Start(const char* argv0);
-  // One frame; false once the player closed the window.
-  bool Frame();
+  // One rendered frame; false once the app was asked to quit (window closed or destroyed, Back
+  // key, SIGINT, SIGTERM). `stopAfterStep` ends the frame early at the step it holds after
+  // (see FrameLoop::RunFrame).
+  bool Frame(const std::function<bool()>& stopAfterStep = {});
   void Stop();
 
   const Options& options() const { return options_; }
@@ -43,6 +46,7 @@ class Session {
   bool OpenSave();
   void WireLoop();
   void TakeScreenshots();
+  void Pace();
 
   Options options_;
   FrameLoop loop_;
@@ -53,11 +57,11 @@ class Session {
   bool saveWritable_ = false;
   bool screenshotFailed_ = false;
   long frame_ = 0;
-  bool quit_ = false;
   bool stopped_ = false;
   bool demo_ = false;
   std::chrono::steady_clock::time_point started_;
   std::chrono::steady_clock::time_point lastFrame_;
+  std::chrono::steady_clock::time_point nextFrame_;
 };
 
 }  // namespace hl

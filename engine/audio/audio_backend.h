@@ -17,6 +17,8 @@ class AudioBackend {
   // Voices sounding now.
   virtual int PlayingCount() const = 0;
   virtual void StopAll() = 0;
+  // Holds every sounding voice where it is (true) or lets them go on (false).
+  virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace hl

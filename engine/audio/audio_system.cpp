@@ -59,6 +59,7 @@ void AudioSystem::Play(const AudioClipPtr& clip, float volume) {
 
 int AudioSystem::PlayingCount() { return S().backend->PlayingCount(); }
 void AudioSystem::StopAll() { S().backend->StopAll(); }
+void AudioSystem::SetPaused(bool paused) { S().backend->SetPaused(paused); }
 
 int64_t AudioSystem::PlayedCount() { return S().playedCount; }
 const std::deque<PlayedSound>& AudioSystem::History() { return S().history; }

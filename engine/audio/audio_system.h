@@ -42,6 +42,8 @@ class AudioSystem {
   // Voices sounding now.
   static int PlayingCount();
   static void StopAll();
+  // The app's pause: every voice holds where it is until resumed. A new backend starts unpaused.
+  static void SetPaused(bool paused);
 
   // Everything played since the start (or the last ClearHistory).
   static int64_t PlayedCount();

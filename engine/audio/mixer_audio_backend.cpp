@@ -137,6 +137,13 @@ void MixerAudioBackend::Play(const AudioClipPtr& clip, float volume) {
   startOrder_[static_cast<size_t>(channel)] = ++plays_;
 }
 
+void MixerAudioBackend::SetPaused(bool paused) {
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
 int MixerAudioBackend::PlayingCount() const { return Mix_Playing(-1); }
 
 void MixerAudioBackend::StopAll() {

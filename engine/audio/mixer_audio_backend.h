@@ -24,6 +24,7 @@ class MixerAudioBackend final : public AudioBackend {
   void Play(const AudioClipPtr& clip, float volume) override;
   int PlayingCount() const override;
   void StopAll() override;
+  void SetPaused(bool paused) override;
 
   // The format the device opened with.
   int frequency() const { return frequency_; }

@@ -22,8 +22,18 @@ void SilentAudioBackend::Play(const AudioClipPtr& clip, float /*volume*/) {
   voices_.push_back({clip, now + clip->length()});
 }
 
-int SilentAudioBackend::PlayingCount() const {
+void SilentAudioBackend::SetPaused(bool paused) {
   const double now = Now();
+  if (paused && pausedAt_ < 0) {
+    pausedAt_ = now;
+  } else if (!paused && pausedAt_ >= 0) {
+    for (Voice& v : voices_) v.endsAt += now - pausedAt_;  // a held voice loses none of its length
+    pausedAt_ = -1;
+  }
+}
+
+int SilentAudioBackend::PlayingCount() const {
+  const double now = pausedAt_ >= 0 ? pausedAt_ : Now();
   return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [now](const Voice& v) { return v.endsAt > now; }));
 }
 

@@ -14,8 +14,10 @@ class SilentAudioBackend final : public AudioBackend {
   void Play(const AudioClipPtr& clip, float volume) override;
   int PlayingCount() const override;
   void StopAll() override { voices_.clear(); }
+  void SetPaused(bool paused) override;
 
  private:
+  double pausedAt_ = -1;  // while paused: when the pause began
   struct Voice {
     AudioClipPtr clip;
     double endsAt;

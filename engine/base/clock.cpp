@@ -2,12 +2,18 @@
 
 namespace hl {
 
-void Time::BeginFrame(float unscaledDelta, double realElapsed) {
+void Time::BeginStep(float unscaledDelta) {
   delta_ = unscaledDelta;
   time_ += static_cast<double>(unscaledDelta) * scale_;
   unscaledTime_ += unscaledDelta;
-  realtime_ += realElapsed;
   ++frame_;
+}
+
+void Time::AdvanceRealtime(double realElapsed) { realtime_ += realElapsed; }
+
+void Time::BeginFrame(float unscaledDelta, double realElapsed) {
+  BeginStep(unscaledDelta);
+  AdvanceRealtime(realElapsed);
 }
 
 void Time::Reset() {

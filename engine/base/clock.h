@@ -1,6 +1,8 @@
 #pragma once
-// Frame clock: scaled and unscaled frame time, game time, frame count.
-// The app loop advances it once per frame; everything else only reads it.
+// Game clock: scaled and unscaled step time, game time, step count, and wall time.
+// Game rules run on a fixed logic step (the app loop's, 60 a second): the loop advances the
+// game clock once per step and the wall clock once per rendered frame; everything else only
+// reads it. `frameCount()` counts logic steps, so "this frame" in game code means this step.
 #include <cstdint>
 
 namespace hl {
@@ -17,8 +19,12 @@ class Time {
   static float timeScale() { return scale_; }
   static void SetTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
 
-  // Called by the app loop at the start of each frame with the unscaled frame time.
-  // `realElapsed` is wall-clock time for realtime waits (the frame time in headless runs).
+  // Called by the app loop at the start of each logic step with its unscaled length.
+  static void BeginStep(float unscaledDelta);
+  // Called by the app loop once per rendered frame with the wall time since the last one
+  // (the frame's time in headless runs); realtime waits read it.
+  static void AdvanceRealtime(double realElapsed);
+  // Both at once: one step and its wall time (tests and tools that drive time by hand).
   static void BeginFrame(float unscaledDelta, double realElapsed);
   static void Reset();
 

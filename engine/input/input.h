@@ -3,8 +3,9 @@
 // and it sits where the first finger is) and the keyboard, as seen this frame.
 //
 // Edges ("down this frame", "up this frame") last from one BeginFrame() to the next; the app
-// calls BeginFrame() once per frame before pumping events. A press and a release inside one
-// frame give both edges and leave the pointer up.
+// loop calls BeginFrame() after each logic step, so every edge is seen by exactly one step
+// however many steps a rendered frame runs. A press and a release before one step give both
+// edges and leave the pointer up.
 //
 // Positions are in window pixels with the origin at the top-left, y down (the overlay's
 // convention).
@@ -22,23 +23,13 @@ union SDL_Event;
 
 namespace hl {
 
-enum class AppEventType { Quit, Pause, Resume, Resized };
-
-struct AppEvent {
-  AppEventType type;
-  int width = 0;  // Resized: the window's new size in pixels
-  int height = 0;
-};
-
-// What one pump of the event queue asks of the app.
+// What one pump of the event queue saw besides input. Pause, resume and quit belong to the
+// app's lifecycle (engine/platform/app_lifecycle.h), which the app feeds with `otherEvents`.
 struct PumpResult {
-  bool quit = false;
-  bool pauseChanged = false;  // the paused state below differs from before this pump
-  bool paused = false;        // losing focus or being minimised or sent to the background pauses
-  bool resized = false;       // width × height: the window's latest size
+  bool quit = false;     // the window's close button or the system asked to quit
+  bool resized = false;  // width × height: the window's latest size
   int width = 0;
   int height = 0;
-  std::vector<AppEvent> events;  // the same, in the order it happened
 };
 
 class Input {
@@ -56,7 +47,7 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   static bool anyKeyDown();
 
-  // Starts a frame: clears the edges of the last one.
+  // Clears the edges: the app loop calls it once a logic step has seen them.
   static void BeginFrame();
 
   // Scripted input: the pointer held or not at `position` (a change of `held` makes an edge).
@@ -64,10 +55,10 @@ class Input {
   // A one-frame key tap: down (and held) this frame, up at the next BeginFrame().
   static void ScriptKeyDown(KeyCode key);
 
-  // The SDL event pump: drains the queue once per frame (after BeginFrame), feeds input events
-  // to Input and hands every other event to `otherEvents` (e.g. the app's lifecycle tracker).
-  // Each pause / resume change is reported once. Without SDL video running (headless) there is
-  // nothing to pump.
+  // The SDL event pump: drains the queue once per frame, feeds input events to Input and hands
+  // every other event to `otherEvents` (the app's lifecycle). Losing the focus, being minimised
+  // or sent to the background lets go of everything held. Without SDL video running (headless)
+  // there is nothing to pump.
   static PumpResult PumpEvents(const std::function<void(const SDL_Event&)>& otherEvents = {});
 
   // Feeds one SDL event (the pump does this). Returns whether it was an input event.

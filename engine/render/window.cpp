@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/render/gl.h"
 #include "engine/render/render_system.h"
+#include "engine/render/x11_error_guard.h"
 
 namespace hl {
 namespace {
@@ -84,6 +85,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   win->rendererName_ = std::string(renderer ? renderer : "?") + " / " + (version ? version : "?");
+  win->vsync_ = interval != 0 && SDL_GL_GetSwapInterval() != 0;
+  x11::ClearWindowLost();
+  x11::GuardWindowErrors();
   current = win.get();
   return win;
 }
@@ -121,7 +125,15 @@ void Window::SetFullscreen(bool fullscreen) {
 }
 
 void Window::Present() {
-  if (!hidden_) SDL_GL_SwapWindow(window_);
+  if (!hidden_ && !lost()) SDL_GL_SwapWindow(window_);
+}
+
+bool Window::lost() const { return x11::WindowLost(); }
+
+double Window::refreshInterval() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return 1.0 / mode.refresh_rate;
+  return 1.0 / 60.0;
 }
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }

@@ -43,6 +43,13 @@ class Window {
   void SetFullscreen(bool fullscreen);
   // Shows the finished frame (a swap; a no-op for hidden windows, which are read back instead).
   void Present();
+  // The window was destroyed from outside (another program, the session ending): nothing more
+  // can be shown and the app should quit.
+  bool lost() const;
+  // Whether presenting waits for the display's vertical blank.
+  bool vsync() const { return vsync_; }
+  // The display's refresh interval in seconds (1/60 when the display does not say).
+  double refreshInterval() const;
   // Makes this window's context current on the calling (main) thread.
   void MakeCurrent();
 
@@ -55,6 +62,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool hidden_ = false;
+  bool vsync_ = false;
   std::string rendererName_;
 };
 

@@ -69,6 +69,13 @@ const Matrix4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
+void Transform::SetLocalPose(const Pose& pose) {
+  localPosition_ = pose.position;
+  localRotation_ = pose.rotation;
+  localScale_ = pose.scale;
+  MarkDirty();
+}
+
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
   MarkDirty();

@@ -62,6 +62,17 @@ class Transform : public Object {
   const Matrix4& localToWorldMatrix() const;
   Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+  // The local placement as a value, and putting one back exactly as read (no renormalising):
+  // the renderer's in-between placements are undone bit for bit.
+  struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    bool operator==(const Pose&) const = default;
+  };
+  Pose localPose() const { return {localPosition_, localRotation_, localScale_}; }
+  void SetLocalPose(const Pose& pose);
+
   // Bumped on every change of this transform or an ancestor: lets colliders and renderers
   // skip work for what did not move.
   uint64_t changeCount() const { return changes_; }

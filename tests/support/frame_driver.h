@@ -1,37 +1,48 @@
 #pragma once
-// Drives whole frames in tests without the app: clock, starts, updates, routines, late updates
-// and end-of-frame destruction, in the app loop's order.
+// Drives whole frames in tests through the game's own FrameLoop with the engine's phases
+// (starts, updates, contacts, routines, tweens, late updates, end of step): a test differs from
+// play only in its clock and its input.
 #include <functional>
 
+#include "engine/app/engine_setup.h"
+#include "engine/app/frame_loop.h"
 #include "engine/base/clock.h"
-#include "engine/routines/routine.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/scene/scene.h"
 
 namespace hl::test {
 
 struct FrameDriver {
-  float dt = 1.0f / 60.0f;
-  // Extra phases a test wants between updates and late updates (contacts, tweens).
+  // Game time each Frame() covers: the loop runs it as fixed logic steps.
+  float dt = FrameLoop::kStep;
+  // Extra work a test wants each step after the updates (an outside client's tick).
   std::function<void()> afterUpdates;
+  // Scripted input, at the start of each step.
+  std::function<void()> input;
+  FrameLoop loop;
 
   FrameDriver() {
     SceneManager::Reset();
     Time::Reset();
+    AppLifecycle::Reset();
+    AddEnginePhases(loop);
+    loop.SetMaxStepsPerFrame(1 << 20);  // a test's long frame is all played
+    loop.Add(FramePhase::StepInput, [this] {
+      if (input) input();
+    });
+    loop.Add(FramePhase::Updates, [this] {
+      if (afterUpdates) afterUpdates();
+    });
   }
   ~FrameDriver() {
     SceneManager::Reset();
     Time::Reset();
+    AppLifecycle::Reset();
   }
+  FrameDriver(const FrameDriver&) = delete;
+  FrameDriver& operator=(const FrameDriver&) = delete;
 
-  void Frame() {
-    Time::BeginFrame(dt, dt);
-    SceneManager::RunStarts();
-    SceneManager::RunUpdates();
-    if (afterUpdates) afterUpdates();
-    RoutineScheduler::Main().Tick();
-    SceneManager::RunLateUpdates();
-    SceneManager::EndOfFrame();
-  }
+  void Frame() { loop.RunFrame(dt, dt); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }

@@ -13,21 +13,13 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "tests/support/frame_driver.h"
 
 namespace hl {
 namespace {
 
 AudioClipPtr Tone(const std::string& name, float seconds, int rate = 8000) {
   return AudioClip::FromSamples(name, rate, 1, std::vector<int16_t>(static_cast<size_t>(seconds * rate), 1000));
-}
-
-void Frame(float dt) {
-  Time::BeginFrame(dt, dt);
-  SceneManager::RunStarts();
-  SceneManager::RunUpdates();
-  RoutineScheduler::Main().Tick();
-  SceneManager::RunLateUpdates();
-  SceneManager::EndOfFrame();
 }
 
 class AudioSystemTest : public ::testing::Test {
@@ -45,6 +37,11 @@ class AudioSystemTest : public ::testing::Test {
     AudioSystem::ClearHistory();
     SceneManager::Reset();
   }
+  void Frame(float dt) {
+    frames_.dt = dt;
+    frames_.Frame();
+  }
+  test::FrameDriver frames_;
   std::vector<std::string> lines_;
 };
 
@@ -75,6 +72,21 @@ TEST_F(AudioSystemTest, OneShotsOverlapForTheirLengthThenEnd) {
   Frame(0.3f);
   EXPECT_EQ(AudioSystem::PlayingCount(), 0);
   EXPECT_EQ(AudioSystem::PlayedCount(), 3);
+}
+
+// A sound playing when the app is paused (minimised, covered by an ad) holds where it is and
+// plays out its rest after the pause.
+TEST_F(AudioSystemTest, VoicesHoldWhileTheAppIsPaused) {
+  AudioSystem::Play(Tone("Win", 0.5f));
+  Frame(0.25f);
+  AppLifecycle::PushCover();
+  Frame(2.0f);  // two seconds of wall time pass while paused
+  EXPECT_EQ(AudioSystem::PlayingCount(), 1);
+  AppLifecycle::PopCover();
+  Frame(0.2f);
+  EXPECT_EQ(AudioSystem::PlayingCount(), 1);
+  Frame(0.1f);
+  EXPECT_EQ(AudioSystem::PlayingCount(), 0);
 }
 
 TEST_F(AudioSystemTest, BeyondTheVoiceLimitTheOldestIsCutButEveryPlayCounts) {

@@ -155,10 +155,6 @@ class EventPumpTest : public InputTest {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
   void TearDown() override {
-    // Leave the pump in its resting (resumed) state for the next test.
-    Push(SDL_WINDOWEVENT_FOCUS_GAINED);
-    Push(SDL_WINDOWEVENT_RESTORED);
-    Input::PumpEvents();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
     InputTest::TearDown();
   }
@@ -172,30 +168,17 @@ class EventPumpTest : public InputTest {
   }
 };
 
-TEST_F(EventPumpTest, FocusAndMinimiseBecomeOnePauseAndOneResume) {
-  Input::SetScriptedPointer(true, {1, 1});
-  Push(SDL_WINDOWEVENT_FOCUS_LOST);
-  Push(SDL_WINDOWEVENT_MINIMIZED);
-  Input::BeginFrame();
-  PumpResult r = Input::PumpEvents();
-  EXPECT_TRUE(r.pauseChanged);
-  EXPECT_TRUE(r.paused);
-  ASSERT_EQ(r.events.size(), 1u);
-  EXPECT_EQ(r.events[0].type, AppEventType::Pause);
-  // The release that will never come is made up for.
-  EXPECT_TRUE(Input::GetMouseButtonUp(0));
-  EXPECT_FALSE(Input::GetMouseButton(0));
-
-  Push(SDL_WINDOWEVENT_RESTORED);  // still without focus: still paused
-  r = Input::PumpEvents();
-  EXPECT_FALSE(r.pauseChanged);
-  EXPECT_TRUE(r.paused);
-  Push(SDL_WINDOWEVENT_FOCUS_GAINED);
-  r = Input::PumpEvents();
-  EXPECT_TRUE(r.pauseChanged);
-  EXPECT_FALSE(r.paused);
-  ASSERT_EQ(r.events.size(), 1u);
-  EXPECT_EQ(r.events[0].type, AppEventType::Resume);
+TEST_F(EventPumpTest, LosingTheWindowLetsGoOfWhatIsHeld) {
+  for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}) {
+    SCOPED_TRACE(static_cast<int>(what));
+    Input::SetScriptedPointer(true, {1, 1});
+    Input::BeginFrame();
+    Push(what);
+    Input::PumpEvents();
+    // The release that will never come is made up for.
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+  }
 }
 
 TEST_F(EventPumpTest, QuitResizeAndOtherEventsReachTheApp) {
@@ -222,5 +205,5 @@ TEST(EventPumpHeadlessTest, NothingToPumpWithoutSdl) {
   if (SDL_WasInit(SDL_INIT_EVENTS)) GTEST_SKIP() << "SDL events are running in this process";
   PumpResult r = Input::PumpEvents();
   EXPECT_FALSE(r.quit);
-  EXPECT_TRUE(r.events.empty());
+  EXPECT_FALSE(r.resized);
 }

@@ -49,7 +49,6 @@ class PhysicsTest : public ::testing::Test {
   PhysicsTest() {
     PhysicsWorld::Reset();
     Contacts().clear();
-    frames.afterUpdates = [] { PhysicsWorld::Step(); };
   }
   ~PhysicsTest() override {
     SceneManager::Reset();

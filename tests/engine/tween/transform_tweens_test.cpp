@@ -30,7 +30,6 @@ class TransformTweenTest : public test::TweenFixture {
   test::FrameDriver frames;
   TransformTweenTest() {
     frames.dt = 0.05f;
-    frames.afterUpdates = [] { TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime()); };
   }
 };
 
@@ -284,7 +283,8 @@ TEST_F(TransformTweenTest, SquashAndHopLoopOfABouncingProp) {
   EXPECT_EQ(highest(1.5f), 0.0f) << "no hop before 3.3 s";  // to 3.25
   EXPECT_NEAR(highest(0.35f), 40.0f, 1.5f);                   // to 3.6: one hop of 40
   EXPECT_EQ(t.position(), (Vector3{3, 0, 8}));
-  EXPECT_EQ(t.localScale(), Vec3::one);
+  // At rest at the loop's seam (the next squash may have just begun within the step's rounding).
+  EXPECT_LT(glm::distance(t.localScale(), Vec3::one), 1e-4f);
   EXPECT_EQ(highest(1.65f), 0.0f);  // to 5.25: the next loop's squash, no hop
   EXPECT_NEAR(highest(0.35f), 40.0f, 1.5f);
   EXPECT_TRUE(s.IsPlaying());

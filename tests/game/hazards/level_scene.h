@@ -1,26 +1,20 @@
 #pragma once
 // The real game scene (assets/scenes/Game.json) built headless for hazard and level tests and
-// the level benchmarks, with a frame that runs what the app's loop runs for game logic:
-// starts, updates, contacts, routines, tweens, late updates, end of frame. No rendering.
+// the level benchmarks, set up and driven as the game does it: the game's loaders, components
+// and scene, and the game's FrameLoop with its phases. No rendering.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/audio/audio_clip.h"
+#include "engine/app/engine_setup.h"
+#include "engine/app/frame_loop.h"
 #include "engine/base/clock.h"
-#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics_world.h"
-#include "engine/render/material_data.h"
-#include "engine/render/texture.h"
-#include "engine/resources/data_loader.h"
-#include "engine/resources/register_engine_components.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/resources/resources.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
@@ -31,25 +25,34 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_data.h"
-#include "game/scenes/register_game_components.h"
+#include "game/scenes/game_scene_setup.h"
 
 namespace hl::test {
 
-constexpr float FrameTime = 1.0f / 60.0f;
+constexpr float FrameTime = FrameLoop::kStep;
 
-// One frame of game logic, in the app loop's order: starts, updates, contacts, routines,
-// tweens, late updates, end of frame.
+// The game's loop with the game's phases; `StepInput()` runs at the start of each step.
+inline std::function<void()>& StepInput() {
+  static std::function<void()> input;
+  return input;
+}
+inline FrameLoop& GameLoop() {
+  static FrameLoop* loop = [] {
+    auto* l = new FrameLoop;
+    AddGamePhases(*l);
+    l->Add(FramePhase::StepInput, [] {
+      if (StepInput()) StepInput()();
+    });
+    return l;
+  }();
+  return *loop;
+}
+
+// One frame (one logic step) of the game's loop, with `input` as its scripted input.
 inline void RunFrame(const std::function<void()>& input = {}) {
-  Time::BeginFrame(FrameTime, FrameTime);
-  Input::BeginFrame();
-  if (input) input();
-  SceneManager::RunStarts();
-  SceneManager::RunUpdates();
-  PhysicsWorld::Step();
-  RoutineScheduler::Main().Tick();
-  TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime());
-  SceneManager::RunLateUpdates();
-  SceneManager::EndOfFrame();
+  StepInput() = input;
+  GameLoop().RunFrame(FrameTime, FrameTime);
+  StepInput() = nullptr;
 }
 inline void RunSeconds(float s) {
   for (int i = 0, n = static_cast<int>(s / FrameTime + 0.5f); i < n; ++i) RunFrame();
@@ -70,6 +73,7 @@ struct CleanScene {
     PhysicsWorld::Reset();
     Time::Reset();
     Input::Reset();
+    AppLifecycle::Reset();
   }
 };
 
@@ -91,25 +95,8 @@ class LevelScene {
     if (const char* b = std::getenv("HL_BAKED_DIR")) roots.emplace_back(b);
 #endif
     Resources::SetRoots(roots);
-    Resources::InstallLoader<Texture>({".png"}, [](const std::filesystem::path& file, std::string& error) {
-      return Texture::LoadPng(file, error);
-    });
-    Resources::InstallLoader<const AudioClip>({".wav"}, [](const std::filesystem::path& file, std::string& error) {
-      return std::shared_ptr<const AudioClip>(AudioClip::Load(file, error));
-    });
-    // Material files, as the app reads them: one file, one shared material.
-    Resources::InstallLoader<Material>({".json"}, [](const std::filesystem::path& file, std::string& error) -> MaterialPtr {
-      std::ifstream in(file);
-      auto data = nlohmann::json::parse(in, nullptr, false);
-      std::vector<MaterialProblem> problems;
-      MaterialPtr m = data.is_discarded() ? nullptr : MaterialFromJson(data, problems);
-      if (!m) error = file.string() + ": not a usable material";
-      return m;
-    });
-    SetTextureLoader([](const std::string& path) { return Resources::Load<Texture>(path); });
-    SetMaterialLoader([](const std::string& path) { return Resources::Load<Material>(path); });
-    RegisterEngineComponents();
-    RegisterGameComponents();
+    InstallResourceLoaders();
+    RegisterGameScenes();
   }
 
   // A fresh game scene; the first frame runs GameManager's start (banner, first level).
@@ -124,12 +111,8 @@ class LevelScene {
     DecorationDataManager::ResetForTests();
     if (prepareStore) prepareStore();
     Random::InitState(1);
-    SceneManager::RegisterScene("Game", 1, [](Scene& scene) {
-      auto data = Resources::LoadJson("scenes/Game");
-      auto file = Resources::Find("scenes/Game", {".json"});
-      if (data) DataLoader::BuildScene(*data, file ? file->string() : "scenes/Game", scene);
-    });
-    SceneManager::LoadScene("Game");
+    RegisterGameScenes();
+    SceneManager::LoadScene(GameSceneName);
     SceneManager::EndOfFrame();
     if (runFirstFrame) Frame();
   }

@@ -1,0 +1,61 @@
+#include "engine/app/engine_setup.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/frame_loop.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/app_lifecycle.h"
+#include "engine/render/material.h"
+#include "engine/render/material_data.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+#include "engine/tween/tween_manager.h"
+
+namespace hl {
+
+void AddEnginePhases(FrameLoop& loop) {
+  loop.Add(FramePhase::Contacts, [] { PhysicsWorld::Step(); });
+  loop.Add(FramePhase::Tweens, [] { TweenManager::Instance().Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  // Sounds hold the moment the app pauses, not at the next frame.
+  static const bool soundFollowsPause = [] {
+    AppLifecycle::pause.Add([](bool paused) { AudioSystem::SetPaused(paused); });
+    return true;
+  }();
+  (void)soundFollowsPause;
+}
+
+void InstallResourceLoaders() {
+  Resources::InstallLoader<Texture>({".png"}, [](const std::filesystem::path& file, std::string& error) {
+    return Texture::LoadPng(file, error);
+  });
+  Resources::InstallLoader<const AudioClip>({".wav"}, [](const std::filesystem::path& file, std::string& error) {
+    return std::shared_ptr<const AudioClip>(AudioClip::Load(file, error));
+  });
+  // Material files are the same descriptions the data files write inline; one file, one shared material.
+  Resources::InstallLoader<Material>({".json"}, [](const std::filesystem::path& file, std::string& error) -> MaterialPtr {
+    std::ifstream in(file);
+    auto data = nlohmann::json::parse(in, nullptr, false);
+    if (data.is_discarded()) {
+      error = file.string() + ": expected a material description in JSON";
+      return nullptr;
+    }
+    std::vector<MaterialProblem> problems;
+    MaterialPtr m = MaterialFromJson(data, problems);
+    for (const MaterialProblem& p : problems) Log::Error(file.string() + ": " + p.field + ": expected " + p.expected);
+    if (!m) error = file.string() + ": not a usable material";
+    if (m) m->name = file.stem().string();
+    return m;
+  });
+  // Decoding a PNG touches nothing shared, so background scene loads may do it.
+  Resources::MarkThreadSafe<Texture>();
+  SetTextureLoader([](const std::string& path) { return Resources::Load<Texture>(path); });
+  SetMaterialLoader([](const std::string& path) { return Resources::Load<Material>(path); });
+}
+
+}  // namespace hl

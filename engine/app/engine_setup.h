@@ -1,0 +1,14 @@
+#pragma once
+// The engine's part of a program's set-up, shared by the game, its tests and its benchmarks so
+// none of them copies the phase order or the loaders.
+namespace hl {
+
+class FrameLoop;
+
+// Plugs the engine modules into the loop: contacts (physics) and tweens; and makes the sound
+// pause with the app (once per process).
+void AddEnginePhases(FrameLoop& loop);
+// Loaders of textures (.png), sound clips (.wav) and materials (.json) by resource path.
+void InstallResourceLoaders();
+
+}  // namespace hl

@@ -1,0 +1,14 @@
+#pragma once
+// Catches the X server's errors about our own window instead of letting Xlib end the process:
+// a window destroyed by another program (a window manager's "kill", a session ending) makes
+// every later swap fail with BadDrawable, which by default prints and exits with status 1.
+// With the guard, the window reads as lost and the app can quit cleanly.
+namespace hl::x11 {
+
+// Installs the handler when SDL's video runs on X11 (no-op otherwise, or when installed).
+void GuardWindowErrors();
+// An error about a window or drawable has arrived since the guard was installed.
+bool WindowLost();
+void ClearWindowLost();
+
+}  // namespace hl::x11
