@@ -1,7 +1,13 @@
 // Level building and the game logic of a busy level, on the game's own data (no rendering).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "apps/hazard-lane/autoplay_bot.h"
+#include "engine/input/input.h"
 #include "engine/path/road_path.h"
+#include "engine/physics/physics_world.h"
+#include "game/core/player_data.h"
 #include "tests/game/hazards/level_scene.h"
 
 namespace {
@@ -48,18 +54,74 @@ void BM_LevelBegin(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelBegin)->Unit(benchmark::kMillisecond);
 
-// One frame of game logic on the level with the most hazards, the run started and every hazard
-// moving: updates, contacts, routines, tweens, late updates, end of frame.
+// The busiest road driven as a player drives it: the autoplay bot holds the pointer and lets
+// go where a hazard ahead would meet the car, through the game's input path. A run that ends
+// (finish line or hazard) is followed by a fresh build of the same road. The bot's own look-ahead
+// is not the game's cost: Frame() hands back the frame's time without it.
+class BusiestDrive {
+ public:
+  BusiestDrive() : road_(FindExtremes(scene_).busiest) {
+    scene_.beforeUpdates = [this] {
+      const auto t0 = Clock::now();
+      bot_.Drive();
+      botSeconds_ += std::chrono::duration<double>(Clock::now() - t0).count();
+      held_ += Input::GetMouseButton(0);
+    };
+    Restart();
+  }
+
+  // One frame of play; its seconds without the bot's.
+  double Frame() {
+    if (RunOver()) Restart();
+    botSeconds_ = 0;
+    const auto t0 = Clock::now();
+    scene_.Frame();
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count() - botSeconds_;
+    ++frames_;
+    started_ = started_ || scene_.gm().hasStart;
+    return seconds;
+  }
+
+  void Count(benchmark::State& state) const {
+    state.counters["hazard_parts"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Obstacle").size());
+    state.counters["colliders"] = static_cast<double>(PhysicsWorld::ColliderCount());
+    state.counters["held_share"] = frames_ ? static_cast<double>(held_) / frames_ : 0;
+    state.counters["runs"] = runs_;
+    state.counters["fails"] = fails_;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  bool RunOver() {
+    const GameManager& gm = scene_.gm();
+    if (gm.hasReachFinal) return true;
+    if (started_ && !gm.hasStart) return ++fails_, true;
+    return false;
+  }
+  // Back at the start screen of a fresh build of the road; the bot taps to start.
+  void Restart() {
+    scene_.BeginRoad(road_, false);
+    started_ = false;
+    ++runs_;
+  }
+
+  test::LevelScene scene_;
+  AutoplayBot bot_;
+  int road_;
+  bool started_ = false;
+  double botSeconds_ = 0;
+  size_t frames_ = 0, held_ = 0;
+  int runs_ = 0, fails_ = 0;
+};
+
+// One frame of game logic on the level with the most hazards while the car drives it:
+// scripted pointer, updates, contacts, routines, tweens, late updates, end of frame.
 void BM_FrameBusiestLevel(benchmark::State& state) {
-  test::LevelScene scene;
-  const int road = FindExtremes(scene).busiest;
-  scene.BeginRoad(road, false);
-  scene.Frame();
-  scene.gm().GameStart();
-  scene.Seconds(8);  // past every hazard's first cycle
-  for (auto _ : state) scene.Frame();
-  state.counters["hazard_parts"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Obstacle").size());
+  BusiestDrive drive;
+  for (auto _ : state) state.SetIterationTime(drive.Frame());
+  drive.Count(state);
 }
-BENCHMARK(BM_FrameBusiestLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameBusiestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
