@@ -124,4 +124,22 @@ void BM_FrameBusiestLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameBusiestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// One contact pass of the busiest level while the car drives it: the contacts phase of each
+// frame of the drive, as the frame loop ran it.
+void BM_ContactsBusiestLevel(benchmark::State& state) {
+  BusiestDrive drive;
+  double synced = 0, tested = 0;
+  for (auto _ : state) {
+    drive.Frame();
+    const PhysicsStepReport& step = PhysicsWorld::LastStep();
+    state.SetIterationTime(step.seconds);
+    synced += static_cast<double>(step.synced);
+    tested += static_cast<double>(step.pairsTested);
+  }
+  drive.Count(state);
+  state.counters["synced_per_pass"] = benchmark::Counter(synced, benchmark::Counter::kAvgIterations);
+  state.counters["pairs_tested_per_pass"] = benchmark::Counter(tested, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ContactsBusiestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -46,7 +46,7 @@ void BM_PhysicsStep(benchmark::State& state) {
   for (int i = 0; i < 60; ++i) {
     GameObject* o = GameObject::Create("hazard");
     o->transform().SetPosition({0, 0, i * 10.0f + 1});
-    o->AddComponent<BoxCollider>()->size = {3, 1, 0.5f};
+    o->AddComponent<BoxCollider>()->SetSize({3, 1, 0.5f});
     hazards.push_back(&o->transform());
   }
   float t = 0;

@@ -5,10 +5,10 @@
 
 namespace hl {
 
-Collider::ShapeKey BoxCollider::CurrentShapeKey() const { return KeyOf(size.x, size.y, size.z); }
+Collider::ShapeKey BoxCollider::CurrentShapeKey() const { return KeyOf(size_.x, size_.y, size_.z); }
 
 std::unique_ptr<btCollisionShape> BoxCollider::BuildShape(const Vector3& scale) const {
-  Vector3 half = glm::max(glm::abs(size) * scale * 0.5f, Vector3(kMinExtent));
+  Vector3 half = glm::max(glm::abs(size_) * scale * 0.5f, Vector3(kMinExtent));
   return std::make_unique<btBoxShape>(ToBt(half));
 }
 

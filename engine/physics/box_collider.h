@@ -1,16 +1,23 @@
 #pragma once
-// BoxCollider: an oriented box of `size` (in the object's local units) around `center`.
+// BoxCollider: an oriented box of size() (in the object's local units) around `center`.
 #include "engine/physics/collider.h"
 
 namespace hl {
 
 class BoxCollider : public ColliderOf<BoxCollider> {
  public:
-  Vector3 size{1, 1, 1};
+  const Vector3& size() const { return size_; }
+  void SetSize(const Vector3& size) {
+    size_ = size;
+    ShapeChanged();
+  }
 
  protected:
   ShapeKey CurrentShapeKey() const override;
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+
+ private:
+  Vector3 size_{1, 1, 1};
 };
 
 }  // namespace hl

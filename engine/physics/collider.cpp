@@ -8,7 +8,8 @@ namespace hl {
 
 Collider::Collider() = default;
 
-Collider::Collider(const Collider& o) : Component(o), isTrigger(o.isTrigger), center(o.center) {}
+Collider::Collider(const Collider& o)
+    : Component(o), isTrigger(o.isTrigger), center_(o.center_), layer_(o.layer_), touchMask_(o.touchMask_) {}
 
 Collider::~Collider() {
   // Destroyed without being disabled first (a torn-down tree): leave the world all the same.
@@ -18,6 +19,22 @@ Collider::~Collider() {
 void Collider::OnEnable() { PhysicsWorld::Register(*this); }
 
 void Collider::OnDisable() { PhysicsWorld::Unregister(*this); }
+
+void Collider::SetCenter(const Vector3& c) {
+  center_ = c;
+  ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+  if (body_) body_->TransformChanged();
+}
+
+void Collider::SetLayer(uint32_t layer, uint32_t touchMask) {
+  if (layer == layer_ && touchMask == touchMask_) return;
+  layer_ = layer;
+  touchMask_ = touchMask;
+  if (body_) PhysicsWorld::Refilter(*this);
+}
 
 bool Collider::GetWorldBounds(Vector3& min, Vector3& max) const {
   if (!body_ || !body_->shape) return false;

@@ -5,8 +5,14 @@
 // collider. There is no dynamics: colliders follow their transforms, nothing pushes back.
 //
 // The shape is built from the fields (size, radius, mesh...) and the transform's lossy scale the
-// next time the world syncs, and rebuilt whenever either changes. Its Bullet objects exist from
-// OnEnable to OnDisable; a template copy carries the fields only.
+// next time the world syncs, and rebuilt whenever either changes. Only colliders whose transform
+// or fields changed are synced: the fields are set through setters that say so, and a transform
+// tells its colliders when it (or an ancestor) moves. Its Bullet objects exist from OnEnable to
+// OnDisable; a template copy carries the fields only.
+//
+// Layers: a collider sits on one layer (a bit) and touches the layers of its mask; two colliders
+// meet only when each one's layer is in the other's mask. The default layer and mask meet every
+// collider. Colliders of one object never meet each other.
 #include <cstdint>
 #include <memory>
 
@@ -25,8 +31,17 @@ class Collider : public Component {
  public:
   // A trigger reports OnTriggerEnter instead of OnCollisionEnter (to both sides).
   bool isTrigger = false;
+
   // Offset of the shape's centre in the object's local space (scaled with the object).
-  Vector3 center{0, 0, 0};
+  const Vector3& center() const { return center_; }
+  void SetCenter(const Vector3& c);
+
+  static constexpr uint32_t kDefaultLayer = 1;
+  static constexpr uint32_t kEveryLayer = ~0u;
+  uint32_t layer() const { return layer_; }
+  uint32_t touchMask() const { return touchMask_; }
+  // `layer` is one bit; takes effect at once, also for pairs touching now.
+  void SetLayer(uint32_t layer, uint32_t touchMask);
 
   // The object whose components hear this collider's contacts.
   GameObject& attachedObject() const { return gameObject(); }
@@ -60,6 +75,12 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  // Field setters call this: the shape is brought in line at the next sync.
+  void ShapeChanged();
+  // Whether the shape's inputs can change without a setter (a mesh edited in place): such a
+  // collider is looked at every sync.
+  virtual bool ChecksEverySync() const { return false; }
+
   virtual ShapeKey CurrentShapeKey() const = 0;
   // The shape for a world scale (each component positive); null when there is nothing to
   // collide with.
@@ -69,6 +90,9 @@ class Collider : public Component {
   friend class PhysicsWorld;
   friend struct PhysicsWorldAccess;
   std::unique_ptr<ColliderBody> body_;  // set while enabled in an active object
+  Vector3 center_{0, 0, 0};
+  uint32_t layer_ = kDefaultLayer;
+  uint32_t touchMask_ = kEveryLayer;
 };
 
 // Gives a collider type the copy templates use.

@@ -8,10 +8,19 @@
 #include <btBulletCollisionCommon.h>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/transform.h"
 
 namespace hl {
 
-struct ColliderBody {
+struct ColliderBody final : TransformWatcher {
+  explicit ColliderBody(Collider& c) : collider(c) {}
+  ~ColliderBody();
+  // Puts the collider on the world's list to sync (once until it is synced).
+  void TransformChanged() override;
+
+  Collider& collider;
+  bool queued = false;  // on the world's list to sync
+  bool checkedEverySync = false;
   btCollisionObject object;
   std::unique_ptr<btCollisionShape> shape;
   bool inWorld = false;

@@ -21,6 +21,8 @@ class MeshCollider : public ColliderOf<MeshCollider> {
   const MeshPtr& EffectiveMesh() const;
 
  protected:
+  // The mesh can be edited in place or the MeshFilter's swapped.
+  bool ChecksEverySync() const override { return true; }
   ShapeKey CurrentShapeKey() const override;
   // A new scale rebuilds the hull from its cached corners, so that its faces stay where the
   // scaled mesh has them.

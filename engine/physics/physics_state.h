@@ -9,6 +9,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_body.h"
+#include "engine/physics/physics_world.h"
 
 namespace hl {
 
@@ -16,7 +17,15 @@ namespace hl {
 // wobbles around zero.
 inline constexpr float kTouchSlop = 1e-3f;
 
+// Lets a pair into the broadphase's list only when the colliders' layers meet and they belong
+// to different objects; no other pair is ever tested.
+struct LayerPairFilter final : btOverlapFilterCallback {
+  bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
 struct BulletWorld {
+  BulletWorld() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
+  LayerPairFilter filter;
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
@@ -31,8 +40,11 @@ struct ContactPair {
 struct PhysicsState {
   std::unique_ptr<BulletWorld> bullet = std::make_unique<BulletWorld>();
   std::vector<Collider*> colliders;  // the enabled ones
+  std::vector<Collider*> toSync;     // moved or changed since they were last synced
+  std::vector<Collider*> checkedEverySync;
   std::vector<ContactPair> touching;  // sorted; as of the last step
   uint64_t nextContactId = 1;
+  PhysicsStepReport last;
   bool stepping = false;
 };
 
@@ -44,7 +56,10 @@ struct PhysicsWorldAccess {
   static void SetBody(Collider& c, std::unique_ptr<ColliderBody> body) { c.body_ = std::move(body); }
   // Brings one collider's Bullet objects in line with its fields and transform.
   static void Place(Collider& c, ColliderBody& body, btCollisionWorld& world);
+  // Syncs the colliders that moved or changed since the last sync.
   static void SyncAll();
+  // Into the Bullet world with the collider's layer and mask.
+  static void Add(Collider& c, ColliderBody& body, btCollisionWorld& world);
   // Destroy() marks only the root of the doomed tree.
   static bool Doomed(const GameObject& o);
   // Enabled, active, not doomed, and still the same enabling as when the contact was found.

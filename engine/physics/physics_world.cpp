@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "engine/base/log.h"
@@ -17,6 +18,28 @@ PhysicsState& PhysicsWorldState() {
   return *state;
 }
 
+bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+  if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    return false;
+  const Collider* ca = PhysicsWorldAccess::Of(static_cast<const btCollisionObject*>(a->m_clientObject));
+  const Collider* cb = PhysicsWorldAccess::Of(static_cast<const btCollisionObject*>(b->m_clientObject));
+  return !ca || !cb || &ca->gameObject() != &cb->gameObject();
+}
+
+ColliderBody::~ColliderBody() {
+  if (queued) {
+    auto& list = PhysicsWorldState().toSync;
+    list.erase(std::find(list.begin(), list.end(), &collider));
+  }
+  collider.transform().RemoveWatcher(*this);
+}
+
+void ColliderBody::TransformChanged() {
+  if (queued) return;
+  queued = true;
+  PhysicsWorldState().toSync.push_back(&collider);
+}
+
 bool PhysicsWorldAccess::Doomed(const GameObject& o) {
   for (const GameObject* g = &o; g; g = g->parent())
     if (g->IsDestroyQueued()) return true;
@@ -30,9 +53,10 @@ bool PhysicsWorldAccess::Usable(const Collider* c, uint64_t contactId) {
 void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld& world) {
   Transform& t = c.transform();
   const uint64_t change = t.changeCount();
+  body.queued = false;
   const Collider::ShapeKey key = c.CurrentShapeKey();
   const bool keyChanged = !body.hasShapeKey || !(key == body.shapeKey);
-  if (!keyChanged && change == body.syncedChange && c.center == body.syncedCenter) return;
+  if (!keyChanged && change == body.syncedChange && c.center() == body.syncedCenter) return;
 
   const Vector3 scale = ShapeScale(t.lossyScale());
   // The old shape stays alive until Bullet has let go of it.
@@ -46,7 +70,7 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
   body.shapeKey = key;
   body.syncedScale = scale;
   body.syncedChange = change;
-  body.syncedCenter = c.center;
+  body.syncedCenter = c.center();
 
   if (!body.shape) {
     if (body.inWorld) world.removeCollisionObject(&body.object);
@@ -54,7 +78,7 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
     body.object.setCollisionShape(nullptr);
     return;
   }
-  body.object.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center))));
+  body.object.setWorldTransform(btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(c.center()))));
   if (rebuild) {
     body.object.setCollisionShape(body.shape.get());
     // Pairs keep collision algorithms made for the old shape.
@@ -63,26 +87,40 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
   if (body.inWorld) {
     world.updateSingleAabb(&body.object);
   } else {
-    world.addCollisionObject(&body.object);
-    body.inWorld = true;
+    Add(c, body, world);
   }
+}
+
+void PhysicsWorldAccess::Add(Collider& c, ColliderBody& body, btCollisionWorld& world) {
+  // Bullet keeps layers in ints; the bits are the same.
+  world.addCollisionObject(&body.object, static_cast<int>(c.layer()), static_cast<int>(c.touchMask()));
+  body.inWorld = true;
 }
 
 void PhysicsWorldAccess::SyncAll() {
   PhysicsState& s = PhysicsWorldState();
-  for (Collider* c : s.colliders) Place(*c, *c->body_, s.bullet->world);
+  for (Collider* c : s.checkedEverySync) c->body_->TransformChanged();
+  btCollisionWorld& world = s.bullet->world;
+  // Placing reads transforms and never moves one, so the list only shrinks here.
+  for (Collider* c : s.toSync) Place(*c, *c->body_, world);
+  s.last.synced += s.toSync.size();
+  s.toSync.clear();
 }
 
 void PhysicsWorld::Register(Collider& c) {
   PhysicsState& s = PhysicsWorldState();
   if (c.body_) return;
-  c.body_ = std::make_unique<ColliderBody>();
+  c.body_ = std::make_unique<ColliderBody>(c);
   ColliderBody& body = *c.body_;
   body.object.setUserPointer(&c);
   body.object.setActivationState(DISABLE_DEACTIVATION);
   body.contactId = s.nextContactId++;
   body.slot = s.colliders.size();
   s.colliders.push_back(&c);
+  body.checkedEverySync = c.ChecksEverySync();
+  if (body.checkedEverySync) s.checkedEverySync.push_back(&c);
+  c.transform().AddWatcher(body);
+  body.TransformChanged();
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -94,7 +132,18 @@ void PhysicsWorld::Unregister(Collider& c) {
   s.colliders[body.slot] = last;
   last->body_->slot = body.slot;
   s.colliders.pop_back();
+  // (No virtual call: this may run from the collider's destructor.)
+  if (body.checkedEverySync) s.checkedEverySync.erase(std::find(s.checkedEverySync.begin(), s.checkedEverySync.end(), &c));
   c.body_.reset();
+}
+
+void PhysicsWorld::Refilter(Collider& c) {
+  ColliderBody& body = *c.body_;
+  if (!body.inWorld) return;
+  // Out and back in: the broadphase forgets the pairs it had and finds the ones allowed now.
+  btCollisionWorld& world = PhysicsWorldState().bullet->world;
+  world.removeCollisionObject(&body.object);
+  PhysicsWorldAccess::Add(c, body, world);
 }
 
 namespace {
@@ -113,6 +162,7 @@ std::vector<Begin> FindTouching(BulletWorld& bullet) {
   // every object's bounds is skipped.
   world.computeOverlappingPairs();
   dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(), &dispatcher);
+  PhysicsWorldState().last.pairsTested = static_cast<size_t>(world.getPairCache()->getNumOverlappingPairs());
 
   std::vector<Begin> found;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -171,6 +221,8 @@ void PhysicsWorld::Step() {
     return;
   }
   s.stepping = true;
+  const auto start = std::chrono::steady_clock::now();
+  s.last = {};
   PhysicsWorldAccess::SyncAll();
   std::vector<Begin> found = FindTouching(*s.bullet);
 
@@ -186,6 +238,8 @@ void PhysicsWorld::Step() {
   // Hooks run from here on; every delivery checks its colliders again.
   std::vector<Ref<Component>> listeners;
   for (const Begin& e : begins) Deliver(e, listeners);
+  s.last.touching = s.touching.size();
+  s.last.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   s.stepping = false;
 }
 
@@ -202,6 +256,7 @@ void PhysicsWorld::Reset() {
     body.hasShapeKey = false;  // rebuilt and put back at the next sync
     body.syncedChange = std::numeric_limits<uint64_t>::max();
     body.contactId = s.nextContactId++;
+    body.TransformChanged();
   }
   s.bullet = std::make_unique<BulletWorld>();
   s.touching.clear();
@@ -209,5 +264,6 @@ void PhysicsWorld::Reset() {
 
 size_t PhysicsWorld::ColliderCount() { return PhysicsWorldState().colliders.size(); }
 size_t PhysicsWorld::TouchingPairCount() { return PhysicsWorldState().touching.size(); }
+const PhysicsStepReport& PhysicsWorld::LastStep() { return PhysicsWorldState().last; }
 
 }  // namespace hl

@@ -11,7 +11,9 @@
 // for destruction (Destroy) touch nothing.
 //
 // Every component of a collider's object hears its contacts, also a disabled one (so that a
-// contact can enable it). Colliders of one object tree touch each other like any others.
+// contact can enable it). Colliders of one object never touch each other; colliders of one
+// object tree do, like any others, unless their layers keep them apart (Collider::SetLayer).
+// Only pairs that may touch reach the exact shape test.
 // Shapes within a millimetre of each other count as touching.
 #include <cstddef>
 #include <functional>
@@ -28,6 +30,14 @@ struct QueryFilter {
   bool includeTriggers = true;
   // Further test; empty accepts every collider.
   std::function<bool(const Collider&)> accept;
+};
+
+// What the last Step did.
+struct PhysicsStepReport {
+  double seconds = 0;      // its wall time
+  size_t synced = 0;       // colliders brought in line with a changed transform or field
+  size_t pairsTested = 0;  // pairs whose shapes were tested exactly (after the broadphase)
+  size_t touching = 0;
 };
 
 struct RaycastHit {
@@ -56,11 +66,13 @@ class PhysicsWorld {
   // Enabled colliders, and pairs touching at the last step.
   static size_t ColliderCount();
   static size_t TouchingPairCount();
+  static const PhysicsStepReport& LastStep();
 
  private:
   friend class Collider;
   static void Register(Collider& c);
   static void Unregister(Collider& c);
+  static void Refilter(Collider& c);
 };
 
 }  // namespace hl

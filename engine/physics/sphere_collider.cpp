@@ -5,10 +5,10 @@
 
 namespace hl {
 
-Collider::ShapeKey SphereCollider::CurrentShapeKey() const { return KeyOf(radius); }
+Collider::ShapeKey SphereCollider::CurrentShapeKey() const { return KeyOf(radius_); }
 
 std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scale) const {
-  return std::make_unique<btSphereShape>(std::max(std::abs(radius) * MaxComponent(scale), kMinExtent));
+  return std::make_unique<btSphereShape>(std::max(std::abs(radius_) * MaxComponent(scale), kMinExtent));
 }
 
 }  // namespace hl

@@ -14,16 +14,18 @@ namespace {
 
 void ReadCommon(Collider& c, FieldReader& r) {
   r.Read("isTrigger", c.isTrigger);
-  r.Read("center", c.center);
+  Vector3 center = c.center();
+  r.Read("center", center);
+  c.SetCenter(center);
 }
 
-void ReadNonNegative(FieldReader& r, std::string_view key, float& out) {
-  float v = out;
-  r.Read(key, v);
-  if (v < 0)
+template <class Set>
+void ReadNonNegative(FieldReader& r, std::string_view key, float value, Set set) {
+  r.Read(key, value);
+  if (value < 0)
     r.Error(key, "a number of at least 0");
   else
-    out = v;
+    set(value);
 }
 
 }  // namespace
@@ -31,27 +33,27 @@ void ReadNonNegative(FieldReader& r, std::string_view key, float& out) {
 void RegisterPhysicsComponents() {
   ComponentRegistry::Register<BoxCollider>("BoxCollider", [](BoxCollider& box, FieldReader& r) {
     ReadCommon(box, r);
-    Vector3 size = box.size;
+    Vector3 size = box.size();
     r.Read("size", size);
     if (size.x < 0 || size.y < 0 || size.z < 0)
       r.Error("size", "[x, y, z] with no part below 0");
     else
-      box.size = size;
+      box.SetSize(size);
   });
   ComponentRegistry::Register<SphereCollider>("SphereCollider", [](SphereCollider& sphere, FieldReader& r) {
     ReadCommon(sphere, r);
-    ReadNonNegative(r, "radius", sphere.radius);
+    ReadNonNegative(r, "radius", sphere.radius(), [&](float v) { sphere.SetRadius(v); });
   });
   ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider", [](CapsuleCollider& capsule, FieldReader& r) {
     ReadCommon(capsule, r);
-    ReadNonNegative(r, "radius", capsule.radius);
-    ReadNonNegative(r, "height", capsule.height);
-    int direction = capsule.direction;
+    ReadNonNegative(r, "radius", capsule.radius(), [&](float v) { capsule.SetRadius(v); });
+    ReadNonNegative(r, "height", capsule.height(), [&](float v) { capsule.SetHeight(v); });
+    int direction = capsule.direction();
     r.Read("direction", direction);
     if (direction < 0 || direction > 2)
       r.Error("direction", "0, 1 or 2 (the x, y or z axis)");
     else
-      capsule.direction = direction;
+      capsule.SetDirection(direction);
   });
   ComponentRegistry::Register<MeshCollider>("MeshCollider", [](MeshCollider& mesh, FieldReader& r) {
     ReadCommon(mesh, r);

@@ -40,8 +40,28 @@ bool Transform::IsChildOf(const Transform& other) const {
   return false;
 }
 
+void Transform::AddWatcher(TransformWatcher& w) {
+  if (w.watched_ == this) return;
+  if (w.watched_) w.watched_->RemoveWatcher(w);
+  w.watched_ = this;
+  w.nextWatcher_ = watchers_;
+  watchers_ = &w;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& w) {
+  if (w.watched_ != this) return;
+  for (TransformWatcher** link = &watchers_; *link; link = &(*link)->nextWatcher_)
+    if (*link == &w) {
+      *link = w.nextWatcher_;
+      break;
+    }
+  w.watched_ = nullptr;
+  w.nextWatcher_ = nullptr;
+}
+
 void Transform::MarkDirty() {
   ++changes_;
+  for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformChanged();
   if (dirty_) {
     // Children are already dirty when this is; still count their change.
     for (auto& c : owner_->children_) c->transform_.MarkDirty();

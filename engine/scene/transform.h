@@ -9,8 +9,28 @@
 namespace hl {
 
 class GameObject;
+class Transform;
 
 enum class Space { Self, World };
+
+// Hears every change of one transform's placement, or of an ancestor's (the physics world keeps
+// its list of colliders to sync this way, instead of looking at every one each frame). A
+// watcher watches at most one transform at a time and must stop before either goes away.
+class TransformWatcher {
+ public:
+  virtual void TransformChanged() = 0;
+
+ protected:
+  TransformWatcher() = default;
+  TransformWatcher(const TransformWatcher&) = delete;
+  TransformWatcher& operator=(const TransformWatcher&) = delete;
+  ~TransformWatcher() = default;
+
+ private:
+  friend class Transform;
+  TransformWatcher* nextWatcher_ = nullptr;
+  Transform* watched_ = nullptr;
+};
 
 class Transform : public Object {
  public:
@@ -77,6 +97,10 @@ class Transform : public Object {
   // skip work for what did not move.
   uint64_t changeCount() const { return changes_; }
 
+  // Starts or stops telling `w` of this transform's changes (a no-op when already so).
+  void AddWatcher(TransformWatcher& w);
+  void RemoveWatcher(TransformWatcher& w);
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -91,6 +115,7 @@ class Transform : public Object {
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
   uint64_t changes_ = 0;
+  TransformWatcher* watchers_ = nullptr;  // not copied with the transform
   void UpdateWorld() const;
 };
 

@@ -126,7 +126,7 @@ bool ShapeOf(Collider& c, Shape& out) {
   const Quaternion q = t.rotation();
   auto asBox = [&](const Vector3& half) {
     out.isSphere = false;
-    out.box.c = t.TransformPoint(c.center);
+    out.box.c = t.TransformPoint(c.center());
     out.box.ax[0] = q * Vec3::right;
     out.box.ax[1] = q * Vec3::up;
     out.box.ax[2] = q * Vec3::forward;
@@ -135,23 +135,23 @@ bool ShapeOf(Collider& c, Shape& out) {
     out.radius = glm::length(half);
   };
   if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
-    asBox(glm::abs(box->size) * 0.5f * scale);
+    asBox(glm::abs(box->size()) * 0.5f * scale);
     return true;
   }
   if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) {
     out.isSphere = true;
-    out.centre = t.TransformPoint(c.center);
-    out.radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
+    out.centre = t.TransformPoint(c.center());
+    out.radius = sphere->radius() * std::max({scale.x, scale.y, scale.z});
     return true;
   }
   if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) {
     // Its bounding box: a little generous at the rounded ends.
-    const int axis = capsule->direction >= 0 && capsule->direction <= 2 ? capsule->direction : 1;
+    const int axis = capsule->direction() >= 0 && capsule->direction() <= 2 ? capsule->direction() : 1;
     float radial = 0;
     for (int i = 0; i < 3; ++i)
       if (i != axis) radial = std::max(radial, scale[i]);
-    Vector3 half(capsule->radius * radial);
-    half[axis] = std::max(capsule->height * 0.5f * scale[axis], half[axis]);
+    Vector3 half(capsule->radius() * radial);
+    half[axis] = std::max(capsule->height() * 0.5f * scale[axis], half[axis]);
     asBox(half);
     return true;
   }
@@ -308,8 +308,8 @@ void Radar::BodyOfCar(Player& car) {
     if (!box->gameObject().CompareTag("Player")) continue;
     Transform& root = car.transform();
     Transform& t = box->transform();
-    bodyCentre_ = root.InverseTransformPoint(t.TransformPoint(box->center));
-    bodyHalf_ = glm::abs(box->size) * 0.5f * glm::abs(t.lossyScale()) / glm::abs(root.lossyScale());
+    bodyCentre_ = root.InverseTransformPoint(t.TransformPoint(box->center()));
+    bodyHalf_ = glm::abs(box->size()) * 0.5f * glm::abs(t.lossyScale()) / glm::abs(root.lossyScale());
     return;
   }
 }

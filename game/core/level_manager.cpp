@@ -5,6 +5,7 @@
 #include "engine/path/road_path.h"
 #include "engine/path/road_mesh_creator.h"
 #include "engine/scene/scene.h"
+#include "game/core/collision_layers.h"
 #include "game/core/game_manager.h"
 #include "game/core/obstacle.h"
 #include "game/core/player_data.h"
@@ -37,6 +38,11 @@ void LevelManager::OnLevelBegin() {
   CreateRoadMesh();
   if (WorldManager* world = worldManager.get())
     if (RoadPath* path = curRoadPath.get()) world->CreateWorld(*path);
+  if (RoadPath* path = curRoadPath.get()) {
+    GameObject& road = path->gameObject().parent() ? *path->gameObject().parent() : path->gameObject();
+    CollisionLayers::AssignProps(road);
+  }
+  if (GameObject* layout = curLevelObstacle.get()) CollisionLayers::AssignHazards(*layout);
 }
 
 void LevelManager::OnLevelFinish() {

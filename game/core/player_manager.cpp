@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/input/input.h"
+#include "game/core/collision_layers.h"
 #include "game/core/game_manager.h"
 #include "game/core/player.h"
 
@@ -17,6 +18,7 @@ void PlayerManager::OnLevelBegin(RoadPath* roadPath) {
   if (playerTemplate) {
     GameObject& car = Instantiate(*playerTemplate);
     curPlayer = car.GetComponent<Player>();
+    CollisionLayers::AssignCar(car);
   }
   if (Player* p = curPlayer.get()) p->OnLevelBegin(roadPath);
   canControl = false;

@@ -168,7 +168,7 @@ TEST_F(ContactsTest, HookDestroyingAParentSkipsItsOtherCollidersFoundInTheSameSt
   for (float x : {-0.3f, 0.3f}) {
     GameObject* coin = GameObject::Create("coin", &pile->transform());
     coin->transform().SetLocalPosition({x, 0, 0});
-    coin->AddComponent<SphereCollider>()->radius = 0.2f;
+    coin->AddComponent<SphereCollider>()->SetRadius(0.2f);
     coin->AddComponent<ContactProbe>()->then = [](ContactProbe& self, Collider&) {
       Destroy(self.gameObject().parent());
     };
@@ -208,7 +208,7 @@ TEST_F(ContactsTest, TemplateCopiesCollideAndTheTemplateDoesNot) {
   auto tmpl = GameObject::CreateTemplate("hazard");
   tmpl->AddComponent<ContactProbe>();
   auto* box = tmpl->AddComponent<BoxCollider>();
-  box->size = {4, 1, 1};
+  box->SetSize({4, 1, 1});
   box->isTrigger = true;
   EXPECT_EQ(PhysicsWorld::ColliderCount(), 0u);
   Box("car", {1.8f, 0, 0});

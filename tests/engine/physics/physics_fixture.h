@@ -64,14 +64,14 @@ class PhysicsTest : public ::testing::Test {
     GameObject* o = At(name, position);
     o->AddComponent<ContactProbe>();
     auto* box = o->AddComponent<BoxCollider>();
-    box->size = size;
+    box->SetSize(size);
     return box;
   }
   static SphereCollider* Sphere(const char* name, const Vector3& position, float radius = 0.5f) {
     GameObject* o = At(name, position);
     o->AddComponent<ContactProbe>();
     auto* sphere = o->AddComponent<SphereCollider>();
-    sphere->radius = radius;
+    sphere->SetRadius(radius);
     return sphere;
   }
   static size_t CountFor(const std::string& self) {

@@ -30,7 +30,7 @@ class ShapesTest : public PhysicsTest {
     Contacts().clear();
     GameObject* probe = At("probe", at);
     probe->AddComponent<ContactProbe>();
-    probe->AddComponent<SphereCollider>()->radius = radius;
+    probe->AddComponent<SphereCollider>()->SetRadius(radius);
     frames.Frame();
     const bool touched = CountFor("probe") > 0;
     Destroy(probe);
@@ -63,7 +63,7 @@ TEST_F(ShapesTest, MeshHullCollidesLikeTheBoxItOutlines) {
     if (asMesh)
       o->AddComponent<MeshCollider>()->SetSharedMesh(BoxMesh(size));
     else
-      o->AddComponent<BoxCollider>()->size = size;
+      o->AddComponent<BoxCollider>()->SetSize(size);
     for (const Face& f : faces) {
       const Vector3 surface = o->transform().TransformPoint(f.localPoint);
       const Vector3 normal = rotation * f.localNormal;
@@ -116,8 +116,8 @@ TEST_F(ShapesTest, ScaleOfTheObjectAndItsParentsSizesEveryShape) {
   auto capsule = [](int direction) {
     return [direction](GameObject& o) {
       auto* c = o.AddComponent<CapsuleCollider>();
-      c->height = 3;
-      c->direction = direction;
+      c->SetHeight(3);
+      c->SetDirection(direction);
     };
   };
   auto hull = [](GameObject& o) { o.AddComponent<MeshCollider>()->SetSharedMesh(BoxMesh({1, 1, 1})); };
@@ -155,9 +155,9 @@ TEST_F(ShapesTest, ScaleAndFieldChangesTakeEffectAtTheNextStep) {
   o->transform().SetLocalScale({3, 1, 1});
   EXPECT_TRUE(ProbeTouches({1.5f, 0, 0}));
   o->transform().SetLocalScale({1, 1, 1});
-  box->size = {3.2f, 1, 1};
+  box->SetSize({3.2f, 1, 1});
   EXPECT_TRUE(ProbeTouches({1.65f, 0, 0}));
-  box->center = {0, 0, 5};  // moves the shape with no change of transform
+  box->SetCenter({0, 0, 5});  // moves the shape with no change of transform
   EXPECT_FALSE(ProbeTouches({1.5f, 0, 0}));
   EXPECT_TRUE(ProbeTouches({1.5f, 0, 5}));
 }
@@ -167,7 +167,7 @@ TEST_F(ShapesTest, CenterIsInTheObjectsScaledRotatedSpace) {
   o->transform().SetRotation(Math::Euler(0, 90, 0));  // local +z is world +x
   o->transform().SetLocalScale({2, 2, 2});
   auto* sphere = o->AddComponent<SphereCollider>();
-  sphere->center = {0, 0, 2};  // world (4, 0, 0), radius 1
+  sphere->SetCenter({0, 0, 2});  // world (4, 0, 0), radius 1
   EXPECT_TRUE(ProbeTouches({5.05f, 0, 0}));
   Vector3 min, max;
   ASSERT_TRUE(sphere->GetWorldBounds(min, max));

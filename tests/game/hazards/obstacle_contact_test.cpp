@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/desktop_vibrator.h"
 #include "engine/render/particle_system.h"
+#include "game/core/collision_layers.h"
 #include "game/core/money_pile.h"
 #include "game/core/obstacle.h"
 #include "game/core/reach_final_effect.h"
@@ -207,6 +208,42 @@ TEST_F(ObstacleContactTest, FinishZoneBurstsFireOnlyAfterTheFinishLine) {
   EXPECT_TRUE(ref);
   scene.Seconds(0.3f);
   EXPECT_FALSE(ref) << "gone 10 s after its burst";
+}
+
+}  // namespace
+
+namespace {
+
+// Every road, common and bonus: each collider the build made sits on the layer that lets it
+// meet the car and nothing else (a default-layer collider would be tested against every hazard).
+TEST(CollisionLayersTest, EveryColliderOfEveryBuildMeetsOnlyWhatMatters) {
+  test::LevelScene scene;
+  for (bool bonus : {false, true})
+    for (int road = 0; road < static_cast<int>(scene.lm().roadsTemplates.size()); ++road) {
+      SCOPED_TRACE(std::to_string(road) + (bonus ? " bonus" : ""));
+      scene.BeginRoad(road, bonus);
+      scene.Frame();
+      GameObject& car = scene.gm().playerManager->curPlayer->gameObject();
+      GameObject& layout = *scene.lm().curLevelObstacle;
+      size_t seen = 0;
+      SceneManager::ForEachLoadedObject([&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.IsDestroyQueued()) return;
+        std::vector<Collider*> colliders;
+        o.GetComponents(colliders);
+        for (Collider* c : colliders) {
+          ++seen;
+          if (o.transform().IsChildOf(car.transform())) {
+            EXPECT_EQ(c->layer(), CollisionLayers::Car) << o.name();
+            EXPECT_EQ(c->touchMask() & CollisionLayers::Car, 0u) << o.name();
+          } else {
+            EXPECT_EQ(c->layer(), o.transform().IsChildOf(layout.transform()) ? CollisionLayers::Hazard : CollisionLayers::Prop)
+                << o.name();
+            EXPECT_EQ(c->touchMask(), CollisionLayers::Car) << o.name();
+          }
+        }
+      });
+      EXPECT_GT(seen, 3u);
+    }
 }
 
 }  // namespace
