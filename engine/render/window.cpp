@@ -99,7 +99,7 @@ Window::~Window() {
     RenderSystem::WindowClosing(*this);
     SDL_GL_DeleteContext(context_);
   }
-  if (window_) SDL_DestroyWindow(window_);
+  if (window_) x11::DestroyWindow(window_);
   if (current == this) current = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/x11_error_guard.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 
 #include <cstring>
@@ -25,6 +26,15 @@ void GuardWindowErrors() {
 }
 
 bool WindowLost() { return lost; }
+
+void DestroyWindow(SDL_Window* window) {
+  Display* display = nullptr;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (installed && SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) display = info.info.x11.display;
+  SDL_DestroyWindow(window);
+  if (display) XSync(display, False);
+}
 void ClearWindowLost() { lost = false; }
 
 }  // namespace hl::x11

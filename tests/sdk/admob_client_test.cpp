@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "engine/platform/app_lifecycle.h"
 #include "sdk/admob/ad_overlay.h"
 #include "sdk/admob/banner_view.h"
 #include "sdk/admob/interstitial_ad.h"
@@ -141,6 +143,25 @@ TEST_F(AdMobClientTest, HeadlessRunsCloseFullScreenAdsByThemselves) {
   frames.Seconds(5.9f);
   EXPECT_EQ(log.calls, (std::vector<std::string>{"loaded", "opening", "reward"}));
   frames.Seconds(0.2f);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"loaded", "opening", "reward", "closed"}));
+}
+
+// A full-screen ad pauses the game that shows it; its countdown, reward and close still run, on
+// the platform's clock, as does the network answering a load.
+TEST_F(AdMobClientTest, AnAdCoveringAPausedGameCountsDownAndClosesOnWallTime) {
+  UseNetwork("latency=0.1-0.1", /*autoClose=*/true);
+  RewardedAd ad("r");
+  RewardedLog log;
+  log.Attach(ad);
+  {
+    AppLifecycle::Cover cover;  // e.g. the game paused while the ad loads
+    ad.LoadAd(Request());
+    frames.Seconds(0.2f);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"loaded"}));
+    ad.Show();
+    frames.Seconds(6.1f);
+    EXPECT_EQ(Time::frameCount(), 0) << "the game did not step";
+  }
   EXPECT_EQ(log.calls, (std::vector<std::string>{"loaded", "opening", "reward", "closed"}));
 }
 

@@ -15,7 +15,7 @@ class ClientTest : public ::testing::Test {
  protected:
   ClientTest() {
     sdk::ResetClients();
-    frames.afterUpdates = [] { sdk::TickClients(); };
+    frames.loop.AddPlatformTick([](double seconds) { sdk::TickClients(seconds); });  // as the app does
   }
   ~ClientTest() override { sdk::ResetClients(); }
 

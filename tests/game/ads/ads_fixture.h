@@ -56,7 +56,7 @@ class AdsTest : public ::testing::Test {
     sdk::ResetClients();
     MoPubAdUnit::Use(AdUnitConfig::Defaults());
     GameAd::SetFactoryMaker({});
-    frames.afterUpdates = [] { sdk::TickClients(); };
+    frames.loop.AddPlatformTick([](double seconds) { sdk::TickClients(seconds); });  // as the app does
     report_ = open_memstream(&reportBuffer_, &reportSize_);
     Report::SetOutput(report_);
   }

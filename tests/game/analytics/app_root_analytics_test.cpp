@@ -35,7 +35,7 @@ class AnalyticsTest : public ::testing::Test {
     woken.clear();
     sdk::ResetClients();
     MoPubAdUnit::Use(AdUnitConfig::Defaults());
-    frames.afterUpdates = [] { sdk::TickClients(); };
+    frames.loop.AddPlatformTick([](double seconds) { sdk::TickClients(seconds); });  // as the app does
   }
   ~AnalyticsTest() override {
     SceneManager::Reset();

@@ -17,6 +17,8 @@
 #include "game/core/path_follower.h"
 #include "game/core/player.h"
 #include "game/core/player_manager.h"
+#include "game/screens/restart_panel.h"
+#include "game/screens/ui_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;
@@ -96,6 +98,23 @@ TEST_F(ObstacleContactTest, TheFirstContactFailsTheRunAndASecondOneDoesNothing) 
   Touch(part, body());
   EXPECT_EQ(GameManager::failedRuns, fails + 1);
   EXPECT_EQ(DesktopVibrator::Instance().CallCount(), 1);
+}
+
+// Minimised (or covered by an ad) with the revive screen up: the countdown waits for the player.
+TEST_F(ObstacleContactTest, TheReviveCountdownHoldsWhileTheGameIsMinimised) {
+  StartRun(2, false);
+  Touch(PartOf(*groups()[1]), body());
+  scene.Seconds(2.5f);
+  GameObject* revive = UIManager::Instance->GetPanel("RevivePanel");
+  ASSERT_TRUE(revive && revive->activeSelf());
+  const float clock = Time::time();
+  AppLifecycle::SetMinimised(true);
+  scene.Seconds(RestartPanel::CountdownSeconds + 30);
+  EXPECT_TRUE(revive->activeSelf()) << "no restart while away";
+  EXPECT_EQ(Time::time(), clock);
+  AppLifecycle::SetMinimised(false);
+  scene.Seconds(RestartPanel::CountdownSeconds + 0.5f);
+  EXPECT_FALSE(revive->activeSelf()) << "the countdown runs out once back";
 }
 
 TEST_F(ObstacleContactTest, AfterTheFinishLineAContactDoesNothingAndTheHazardStaysReady) {
