@@ -31,8 +31,14 @@ GlGpuCache::~GlGpuCache() {
   for (auto& [s, p] : programs_)
     if (p.id) glDeleteProgram(p.id);
   for (auto& [m, e] : meshes_) Free(e.gl);
-  for (auto& [t, e] : textures_)
-    if (e.id) glDeleteTextures(1, &e.id);
+  for (auto& [t, e] : textures_) Free(e);
+}
+
+void GlGpuCache::Free(TextureEntry& e) {
+  if (e.fbo) glDeleteFramebuffers(1, &e.fbo);
+  if (e.depthRb) glDeleteRenderbuffers(1, &e.depthRb);
+  if (e.id) glDeleteTextures(1, &e.id);
+  e.fbo = e.depthRb = e.id = 0;
 }
 
 const GlProgram& GlGpuCache::ProgramFor(const Shader& shader) {
@@ -181,8 +187,13 @@ void GlGpuCache::Upload(TextureEntry& e, const hl::Texture& t) {
   if (!e.id) glGenTextures(1, &e.id);
   glBindTexture(GL_TEXTURE_2D, e.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba().data());
-  if (t.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // A render target's pixels come from the GPU: only its storage is made, once.
+  bool gpuDrawn = t.renderTarget && e.fbo;
+  if (!gpuDrawn)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 t.renderTarget ? nullptr : t.rgba().data());
+  bool mipmaps = t.mipmaps && !t.renderTarget;
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   e.mipmaps = t.mipmaps;
   e.version = t.version();
   ApplySampling(e, t);
@@ -194,6 +205,7 @@ GLuint GlGpuCache::BindTexture(const TexturePtr& texture) {
   TextureEntry& e = it->second;
   bool stale = inserted || e.source.lock() != texture;
   if (stale) e.source = texture;
+  if (stale && e.id) Free(e);  // a new texture at an old one's address
   if (stale || e.version != texture->version() || e.mipmaps != texture->mipmaps) {
     Upload(e, *texture);
     return e.id;
@@ -201,6 +213,28 @@ GLuint GlGpuCache::BindTexture(const TexturePtr& texture) {
   glBindTexture(GL_TEXTURE_2D, e.id);
   if (e.wrap != texture->wrapMode || e.filter != texture->filterMode) ApplySampling(e, *texture);
   return e.id;
+}
+
+GLuint GlGpuCache::FramebufferFor(const TexturePtr& texture) {
+  if (!texture || !texture->renderTarget || texture->width() == 0 || texture->height() == 0) return 0;
+  BindTexture(texture);
+  TextureEntry& e = textures_[texture.get()];
+  if (e.fbo) return e.fbo;
+  glGenFramebuffers(1, &e.fbo);
+  glGenRenderbuffers(1, &e.depthRb);
+  glBindRenderbuffer(GL_RENDERBUFFER, e.depthRb);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width(), texture->height());
+  glBindFramebuffer(GL_FRAMEBUFFER, e.fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.id, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, e.depthRb);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    if (!reportedBadTarget_) Log::Warning("Texture \"" + texture->name + "\": cannot be drawn into; offscreen views stay empty");
+    reportedBadTarget_ = true;
+    glDeleteFramebuffers(1, &e.fbo);
+    glDeleteRenderbuffers(1, &e.depthRb);
+    e.fbo = e.depthRb = 0;
+  }
+  return e.fbo;
 }
 
 void GlGpuCache::Sweep() {
@@ -214,7 +248,7 @@ void GlGpuCache::Sweep() {
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.source.expired()) {
-      if (it->second.id) glDeleteTextures(1, &it->second.id);
+      Free(it->second);
       it = textures_.erase(it);
     } else {
       ++it;

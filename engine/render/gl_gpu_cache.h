@@ -36,6 +36,9 @@ class GlGpuCache {
   const GlMesh* MeshFor(const MeshPtr& mesh);
   // Binds the texture (white for none) on the active unit and returns it.
   GLuint BindTexture(const TexturePtr& texture);
+  // The frame buffer drawing into a renderTarget texture (with a depth buffer of its own); 0
+  // when the texture is not a render target or the buffer cannot be made (reported once).
+  GLuint FramebufferFor(const TexturePtr& texture);
   // Frees the GPU copies of resources that no longer exist.
   void Sweep();
 
@@ -52,7 +55,9 @@ class GlGpuCache {
     FilterMode filter = FilterMode::Bilinear;
     bool mipmaps = false;
     GLuint id = 0;
+    GLuint fbo = 0, depthRb = 0;  // render targets only
   };
+  static void Free(TextureEntry& e);
   static void Free(GlMesh& m);
   void Upload(MeshEntry& e, const hl::Mesh& mesh);
   void Upload(TextureEntry& e, const hl::Texture& texture);
@@ -62,6 +67,7 @@ class GlGpuCache {
   std::unordered_map<const hl::Mesh*, MeshEntry> meshes_;
   std::unordered_map<const hl::Texture*, TextureEntry> textures_;
   bool reportedBadIndices_ = false;
+  bool reportedBadTarget_ = false;
 };
 
 }  // namespace hl

@@ -251,6 +251,18 @@ void GlRenderBackend::DrawPass(const CameraPass& pass, const RenderQueue& queue)
   CheckErrors("scene");
 }
 
+void GlRenderBackend::DrawPassToTexture(const TexturePtr& target, const CameraPass& pass, const RenderQueue& queue) {
+  GLuint fbo = cache_.FramebufferFor(target);
+  if (!fbo) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glViewport(0, 0, target->width(), target->height());
+  glDisable(GL_SCISSOR_TEST);
+  DrawPass(pass, queue);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, width_, height_);
+  CheckErrors("offscreen view");
+}
+
 void GlRenderBackend::DrawOverlay(const OverlayList& overlay) {
   if (overlay.batches.empty()) return;
   const Shader* ui = Shader::Find("UI/Default");

@@ -25,6 +25,7 @@ class GlRenderBackend : public RenderBackend {
   void Clear(const Color& color) override;
   void DrawPass(const CameraPass& pass, const RenderQueue& queue) override;
   void DrawOverlay(const OverlayList& overlay) override;
+  void DrawPassToTexture(const TexturePtr& target, const CameraPass& pass, const RenderQueue& queue) override;
   void EndFrame() override;
   bool ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba, std::string& error) override;
 

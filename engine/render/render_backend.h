@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/overlay_list.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/texture.h"
 
 namespace hl {
 
@@ -37,6 +38,11 @@ class RenderBackend {
   virtual void Clear(const Color& color) = 0;
   virtual void DrawPass(const CameraPass& pass, const RenderQueue& queue) = 0;
   virtual void DrawOverlay(const OverlayList& overlay) = 0;
+  // Draws a pass into `target` (a texture marked renderTarget) instead of the frame, then goes
+  // back to the frame. Backends without a GPU draw nothing.
+  virtual void DrawPassToTexture(const TexturePtr& target, const CameraPass& pass, const RenderQueue& queue) {
+    (void)target, (void)pass, (void)queue;
+  }
   // Finishes the frame (the GL backend copies it to the window, ready for Window::Present).
   virtual void EndFrame() = 0;
   // The last finished frame, top row first, RGBA8. False with a reason when there is none.

@@ -23,6 +23,8 @@ struct State {
   std::vector<Renderer*> renderers;
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
+  std::vector<OffscreenView*> offscreenViews;
+  int offscreenDrawn = 0;
   RenderQueue queue;
   int drawCalls = 0;
   int overlayBatches = 0;
@@ -120,6 +122,18 @@ void RenderSystem::Render() {
   }
 
   Overlay::RunPainters();
+  s.offscreenDrawn = 0;
+  for (size_t i = 0; i < s.offscreenViews.size(); ++i) {
+    CameraPass pass;
+    pass.lighting = lighting;
+    TexturePtr target;
+    s.queue.Clear();
+    if (!s.offscreenViews[i]->RecordOffscreen(pass, s.queue, target) || !target) continue;
+    s.queue.Sort();
+    calls += static_cast<int>(s.queue.items().size());
+    ++s.offscreenDrawn;
+    s.backend->DrawPassToTexture(target, pass, s.queue);
+  }
   const OverlayList& overlay = Overlay::list();
   s.overlayBatches = static_cast<int>(overlay.batches.size());
   calls += s.overlayBatches;
@@ -159,6 +173,12 @@ void RenderSystem::Register(Light& l) {
   if (std::find(list.begin(), list.end(), &l) == list.end()) list.push_back(&l);
 }
 void RenderSystem::Unregister(Light& l) { RemoveOrdered(S().lights, &l); }
+void RenderSystem::Register(OffscreenView& v) {
+  auto& list = S().offscreenViews;
+  if (std::find(list.begin(), list.end(), &v) == list.end()) list.push_back(&v);
+}
+void RenderSystem::Unregister(OffscreenView& v) { RemoveOrdered(S().offscreenViews, &v); }
+int RenderSystem::lastFrameOffscreenViews() { return S().offscreenDrawn; }
 
 size_t RenderSystem::rendererCount() { return S().renderers.size(); }
 const std::vector<Camera*>& RenderSystem::cameras() { return S().cameras; }

@@ -14,6 +14,17 @@ namespace hl {
 
 class Renderer;
 class Camera;
+
+// Something drawn into a texture of its own every frame before the overlay (a 3D model shown
+// inside a widget). RenderSystem asks each registered view after the overlay painters ran, so
+// a view can follow the layout of the same frame.
+class OffscreenView {
+ public:
+  virtual ~OffscreenView() = default;
+  // Fills the pass and the queue and names the render-target texture; false skips this frame
+  // (nothing to show, or out of sight).
+  virtual bool RecordOffscreen(CameraPass& pass, RenderQueue& queue, TexturePtr& target) = 0;
+};
 class Light;
 class Window;
 
@@ -30,7 +41,8 @@ class RenderSystem {
   // calls Window::Present().
   static void Render();
 
-  // Draw calls of the last frame: recorded draws of every camera plus overlay batches.
+  // Draw calls of the last frame: recorded draws of every camera and offscreen view plus overlay
+  // batches.
   static int lastFrameDrawCalls();
   static int lastFrameOverlayBatches();
 
@@ -41,6 +53,10 @@ class RenderSystem {
   static void Unregister(Camera& c);
   static void Register(Light& l);
   static void Unregister(Light& l);
+  static void Register(OffscreenView& v);
+  static void Unregister(OffscreenView& v);
+  // Offscreen views drawn by the last frame.
+  static int lastFrameOffscreenViews();
   static size_t rendererCount();
   static const std::vector<Camera*>& cameras();  // registration order
   static const std::vector<Light*>& lights();

@@ -55,6 +55,10 @@ class Texture {
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
   FilterMode filterMode = FilterMode::Bilinear;
   bool mipmaps = true;
+  // Drawn into by the GPU (RenderSystem's offscreen views) instead of uploaded from the CPU
+  // pixels, which stay as made. Its rows are stored bottom-up, as GL draws them: sample it with
+  // v running from 1 at the top to 0 at the bottom.
+  bool renderTarget = false;
 
  private:
   int Wrap(int v, int size) const;

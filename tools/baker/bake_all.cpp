@@ -1,5 +1,6 @@
 #include "tools/baker/bake_all.h"
 
+#include "tools/baker/collection_art.h"
 #include "tools/baker/props.h"
 #include "tools/baker/scenery.h"
 #include "tools/baker/skin_models.h"
@@ -18,6 +19,7 @@ BakeContext BakeAll(const std::filesystem::path& outDir) {
   BakeTextures(ctx);
   BakeProps(ctx);
   BakeScenery(ctx);
+  BakeCollectionArt(ctx);
   return ctx;
 }
 

@@ -39,6 +39,10 @@ void BakeContext::WriteFile(const std::string& resourcePath, const std::string& 
   if (!out) errors_.push_back(file.string() + ": cannot write file");
 }
 
+void BakeContext::WriteText(const std::string& path, const std::string& extension, const std::string& text) {
+  WriteFile(path, extension, text.data(), text.size());
+}
+
 void BakeContext::WritePng(const std::string& path, const Image& image) {
   std::vector<uint8_t> bytes = EncodePng(image);
   if (bytes.empty()) {

@@ -31,6 +31,8 @@ class BakeContext {
   void WriteGltf(const std::string& resourcePath, const Mesh& mesh,
                  const std::string& textureResource);
   void WriteWav(const std::string& resourcePath, const std::vector<float>& samples);
+  // A text file such as a sprite table; `extension` with its dot (".json").
+  void WriteText(const std::string& resourcePath, const std::string& extension, const std::string& text);
 
   const std::vector<FamilyStats>& Stats() const { return stats_; }
   // False once any write failed; `Errors` says which.

@@ -417,15 +417,10 @@ Mesh StreetTree() {
   return b.Take("StreetTree");
 }
 
-struct Item {
-  const char* name;
-  std::function<Mesh()> build;
-};
-
 }  // namespace
 
-void BakeScenery(BakeContext& ctx) {
-  const std::pair<const char*, std::vector<Item>> sets[] = {
+const std::vector<SceneryTheme>& SceneryThemes() {
+  static const std::vector<SceneryTheme> themes = {
       {"Meadow",
        {{"TreeRound", TreeRound}, {"TreeTall", TreeTall}, {"Bush", Bush}, {"Flowers", Flowers},
         {"Rock", RockGrey}, {"Mushroom", Mushroom}, {"Fence", Fence}}},
@@ -443,9 +438,13 @@ void BakeScenery(BakeContext& ctx) {
         {"LampPost", LampPost}, {"Bench", Bench}, {"Hydrant", Hydrant}, {"TrafficCone", TrafficCone},
         {"StreetTree", StreetTree}}},
   };
-  for (const auto& [set, items] : sets) {
+  return themes;
+}
+
+void BakeScenery(BakeContext& ctx) {
+  for (const auto& [set, items] : SceneryThemes()) {
     ctx.BeginFamily(std::string("scenery ") + set);
-    for (const Item& item : items)
+    for (const SceneryItem& item : items)
       ctx.WriteGltf(std::string("Scenery/") + set + "/" + item.name, item.build(), kPaletteTexture);
   }
 }

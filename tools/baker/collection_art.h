@@ -1,0 +1,14 @@
+#pragma once
+// The customize screens' art on one sprite atlas, "UI/Collections" (.png and its sprite table
+// .json): a picture of each decoration's scenery theme ("Decoration1" .. "Decoration4", drawn from
+// the theme's own scenery models), the tab backgrounds "Image_TypeOnChosen" and
+// "Image_TypeNotOnChosen", and the cells, badges, markers, arrows and buttons of the pages.
+#include "tools/baker/bake_context.h"
+
+namespace hl::baker {
+
+inline constexpr const char* kCollectionsAtlas = "UI/Collections";
+
+void BakeCollectionArt(BakeContext& ctx);
+
+}  // namespace hl::baker
