@@ -307,3 +307,42 @@ TEST(GlWindowTest, ShownWindowRendersPresentsResizesAndCaptures) {
   EXPECT_FALSE(RenderSystem::hasGpu());  // closing the window falls back to the null backend
   EXPECT_EQ(Window::Current(), nullptr);
 }
+
+namespace {
+// Draws a red quad into the top half of its texture, seen straight on by an orthographic view.
+struct HalfQuadView : OffscreenView {
+  TexturePtr target = [] {
+    auto t = std::make_shared<Texture>(32, 32);
+    t->renderTarget = true;
+    t->mipmaps = false;
+    t->filterMode = FilterMode::Point;
+    return t;
+  }();
+  MeshPtr quad = PrimitiveMeshes::Quad(2, 1);
+  MaterialPtr red = test::Unlit(Color(1, 0, 0, 1));
+  bool RecordOffscreen(CameraPass& pass, RenderQueue& queue, TexturePtr& out) override {
+    pass.clearColor = Color::Clear();
+    // A camera at z = -5 looking along +z (GL looks along -z).
+    pass.view.view = glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) * glm::translate(Matrix4(1.0f), Vector3(0, 0, 5));
+    pass.view.projection = glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, 0.1f, 10.0f);
+    pass.view.viewProjection = pass.view.projection * pass.view.view;
+    queue.AddMesh(quad, *red, Math::TRS({0, 0.5f, 0}, Math::Euler({0, 0, 0}), Vector3(1)), 5);
+    out = target;
+    return true;
+  }
+};
+}  // namespace
+
+// An offscreen view fills its texture before the overlay shows it: rows come out bottom-up, so
+// the overlay samples it with v flipped, and what was not drawn stays transparent.
+TEST_F(GlRenderTest, AnOffscreenViewDrawsIntoItsTextureBeforeTheOverlayShowsIt) {
+  test::MakeCamera({0, 0, -5}, {0, 0, 0}, kBackground);
+  HalfQuadView view;
+  RenderSystem::Register(view);
+  Overlay::AddPainter([&] { Overlay::DrawTexture({0, 0, float(kWidth), float(kHeight)}, view.target, Color::White(), {0, 1, 1, -1}); });
+  Pixels p = Frame();
+  RenderSystem::Unregister(view);
+  EXPECT_EQ(RenderSystem::lastFrameOffscreenViews(), 1);
+  EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 4), Color(1, 0, 0, 1))) << "the top half of the view";
+  EXPECT_TRUE(Near(p.At(kWidth / 2, 3 * kHeight / 4), kBackground)) << "clear where nothing was drawn";
+}
