@@ -16,7 +16,7 @@ void Image::SetSprite(std::string name) {
 UiSpritePtr Image::sprite() const {
   if (!looked_) {
     looked_ = true;
-    sprite_ = UiSprites::Find(spriteName_);
+    sprite_ = spriteName_.empty() ? UiSprites::Plain() : UiSprites::Find(spriteName_);
   }
   return sprite_;
 }
@@ -67,7 +67,7 @@ void Image::PopulateMesh(UiMesh& mesh, const LocalRect& rectIn, float) {
   UiSpritePtr sp = sprite();
   const UiSprite* s = sp.get();
   LocalRect rect = rectIn;
-  if (s && preserveAspect_ && type_ != ImageType::Sliced) rect = FitAspect(rectIn, *s);
+  if (s && preserveAspect_ && !spriteName_.empty() && type_ != ImageType::Sliced) rect = FitAspect(rectIn, *s);
   if (type_ == ImageType::Sliced && s && s->hasBorder()) {
     PopulateSliced(mesh, rect, *s);
   } else if (type_ == ImageType::Filled) {

@@ -1,5 +1,6 @@
 #pragma once
-// Image: a sprite from the UI atlas (or a plain colour without one) stretched over the widget's
+// Image: a sprite from the UI atlas (or a plain colour without one, drawn with the atlas's white
+// sprite so that it still batches) stretched over the widget's
 // rectangle. Sliced keeps the sprite's nine-slice borders unstretched (panels, buttons with
 // rounded corners); Filled shows only `fillAmount` of it — from one side (horizontal, vertical)
 // or as a pie swept around the centre (radial, a countdown ring).

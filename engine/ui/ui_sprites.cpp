@@ -15,6 +15,7 @@ struct State {
   std::map<std::string, UiSpritePtr, std::less<>> sprites;
   std::set<std::string, std::less<>> reported;
   bool defaultTried = false;
+  std::string defaultAtlas = UiSprites::kDefaultAtlas;
 };
 
 State& S() {
@@ -45,12 +46,27 @@ UiSpritePtr UiSprites::Find(std::string_view name) {
   if (auto it = s.sprites.find(name); it != s.sprites.end()) return it->second;
   if (!s.defaultTried) {
     s.defaultTried = true;
-    LoadAtlas(kDefaultAtlas);
+    if (!s.defaultAtlas.empty()) LoadAtlas(s.defaultAtlas);
     if (auto it = s.sprites.find(name); it != s.sprites.end()) return it->second;
   }
   if (s.reported.insert(std::string(name)).second)
     Log::Warning("UI sprite \"" + std::string(name) + "\" is not in the UI atlas; drawn as a plain rectangle");
   return nullptr;
+}
+
+UiSpritePtr UiSprites::Plain() {
+  State& s = S();
+  if (!s.defaultTried) {
+    s.defaultTried = true;
+    if (!s.defaultAtlas.empty()) LoadAtlas(s.defaultAtlas);
+  }
+  auto it = s.sprites.find("White");
+  return it == s.sprites.end() ? nullptr : it->second;
+}
+
+void UiSprites::SetDefaultAtlas(std::string resourcePath) {
+  S().defaultAtlas = std::move(resourcePath);
+  S().defaultTried = false;
 }
 
 bool UiSprites::LoadAtlas(std::string_view resourcePath) {
@@ -120,6 +136,7 @@ void UiSprites::Reset() {
   S().sprites.clear();
   S().reported.clear();
   S().defaultTried = false;
+  S().defaultAtlas = kDefaultAtlas;
 }
 
 }  // namespace hl

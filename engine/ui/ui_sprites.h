@@ -39,6 +39,12 @@ class UiSprites {
   // The sprite called `name`; the default atlas is loaded the first time. Null (reported once
   // per name) when there is no such sprite.
   static UiSpritePtr Find(std::string_view name);
+  // The atlas's plain white sprite ("White"), so that plain-colour images batch with the
+  // sprites; null (silently) without one.
+  static UiSpritePtr Plain();
+  // Which sprite table Find loads the first time it is asked ("" for none: tests that add
+  // their own sprites).
+  static void SetDefaultAtlas(std::string resourcePath);
   // Loads a sprite table (and its texture) by resource path, adding its sprites. False, with one
   // message naming the file and field, when the table is unusable.
   static bool LoadAtlas(std::string_view resourcePath);

@@ -7,6 +7,7 @@
 #include "tools/baker/skin_textures.h"
 #include "tools/baker/sounds.h"
 #include "tools/baker/textures.h"
+#include "tools/baker/ui_atlas.h"
 
 namespace hl::baker {
 
@@ -20,6 +21,7 @@ BakeContext BakeAll(const std::filesystem::path& outDir) {
   BakeProps(ctx);
   BakeScenery(ctx);
   BakeCollectionArt(ctx);
+  BakeUiAtlas(ctx);
   return ctx;
 }
 

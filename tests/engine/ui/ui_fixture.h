@@ -28,6 +28,7 @@ class UiTest : public ::testing::Test {
     Overlay::Reset();
     UiSystem::Reset();
     UiSprites::Reset();
+    UiSprites::SetDefaultAtlas("");  // each test adds the sprites it draws
     Input::Reset();
     Screen::SetSize(1080, 1920);
   }

@@ -1,0 +1,95 @@
+// A canvas drawn into a hidden window: what the batches put on screen, read back as pixels.
+// Needs a display (xvfb-run); skipped without DISPLAY.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/window.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/font_atlas.h"
+#include "tests/engine/ui/ui_fixture.h"
+
+using namespace hl;
+
+namespace {
+
+constexpr int kWidth = 200, kHeight = 300;
+
+Color PixelAt(const std::vector<uint8_t>& rgba, int x, int y) {
+  size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
+  return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1};
+}
+
+}  // namespace
+
+class UiGlTest : public test::UiTest {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: run under xvfb-run";
+    UiTest::SetUp();
+    WindowOptions o;
+    o.hidden = true;
+    o.width = kWidth;
+    o.height = kHeight;
+    o.resizable = false;
+    std::string error;
+    window = Window::Create(o, &error);
+    ASSERT_TRUE(window) << error;
+    ASSERT_TRUE(RenderSystem::UseWindow(*window, &error)) << error;
+    Resources::InstallLoader<Texture>({".png"}, [](const std::filesystem::path& f, std::string& e) { return Texture::LoadPng(f, e); });
+    UiSprites::SetDefaultAtlas(UiSprites::kDefaultAtlas);  // the baked atlas
+    UiSystem::InstallPainter();
+  }
+  void TearDown() override {
+    if (window) RenderSystem::WindowClosing(*window);
+    window.reset();
+    UiTest::TearDown();
+  }
+  std::vector<uint8_t> Frame() {
+    RenderSystem::Render();
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    std::string error;
+    EXPECT_TRUE(RenderSystem::backend().ReadFrame(w, h, rgba, error)) << error;
+    EXPECT_EQ(w, kWidth);
+    return rgba;
+  }
+  std::unique_ptr<Window> window;
+};
+
+TEST_F(UiGlTest, APanelARingAndALabelReachTheScreenInAFewCalls) {
+  GameObject& canvas = MakeCanvas({kWidth, kHeight}, 0);
+  Image* panel = MakeWidget("Panel", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {160, 100}).AddComponent<Image>();
+  panel->SetSprite("Panel");
+  panel->SetType(ImageType::Sliced);
+  panel->SetColor({1, 0, 0, 1});
+  Image* ring = MakeWidget("Ring", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -80}, {100, 100}).AddComponent<Image>();
+  ring->SetSprite("Circle");
+  ring->SetType(ImageType::Filled);
+  ring->SetFillOrigin(2);
+  ring->SetFillAmount(0.25f);
+  ring->SetColor({0, 1, 0, 1});
+  Text* label = MakeWidget("Label", panel->gameObject(), {0, 0}, {1, 1}, {0, 0}, {0, 0}).AddComponent<Text>();
+  label->SetText("GO");
+  label->SetFontSize(60);
+  label->SetFontStyle(FontStyle::Bold);
+  label->SetAlignment(TextAnchor::MiddleCenter);
+
+  std::vector<uint8_t> px = Frame();
+  // Panel: red at a corner inside its rounded border, clear outside it.
+  Color inPanel = PixelAt(px, 100 - 70, 90);
+  EXPECT_GT(inPanel.r, 0.9f);
+  EXPECT_LT(inPanel.g, 0.1f);
+  EXPECT_LT(PixelAt(px, 5, 90).r, 0.1f);
+  // The label's white glyphs somewhere across the middle of the panel.
+  bool white = false;
+  for (int x = 60; x < 140; ++x)
+    if (Color c = PixelAt(px, x, 90); c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) white = true;
+  EXPECT_EQ(white, FontAtlas::Available());
+  // A quarter of the disc, clockwise from the top: the upper right only.
+  EXPECT_GT(PixelAt(px, 125, 215).g, 0.9f);
+  EXPECT_LT(PixelAt(px, 75, 215).g, 0.1f);
+  EXPECT_LT(PixelAt(px, 125, 255).g, 0.1f);
+  // Sprites in one call, glyphs in another.
+  EXPECT_LE(UiSystem::lastSubmit().drawCalls, 2);
+}
