@@ -79,7 +79,12 @@ std::optional<LocalDateTime> ParseRoundTrip(std::string_view text) {
   }
   // The moment the text names, then that moment on the clock of the system zone.
   const sys_time<Ticks> utc(fields.time_since_epoch() - offset);
-  return LocalDateTime(utc.time_since_epoch() + UtcOffsetAtUtc(floor<seconds>(utc)));
+  const LocalDateTime local(utc.time_since_epoch() + UtcOffsetAtUtc(floor<seconds>(utc)));
+  // A moment whose local date leaves years 0000..9999 ("9999-12-31T23:59:59.9999999-12:00" is
+  // in year 10000 here) could not be written back as four-digit text: refused like bad text.
+  const int localYear = static_cast<int>(year_month_day{floor<days>(local)}.year());
+  if (localYear < 0 || localYear > 9999) return std::nullopt;
+  return local;
 }
 
 }  // namespace hl

@@ -1,5 +1,7 @@
 #include "game/ads/game_ad.h"
 
+#include <cmath>
+
 #include "engine/base/clock.h"
 #include "engine/base/report.h"
 #include "game/ads/admob_factory.h"
@@ -99,9 +101,11 @@ void GameAd::ReqAllAd() {
 void GameAd::SetState(AdElement* element, AdState state) {
   if (element->state == state) return;
   element->state = state;
+  // "time" is game time to the millisecond: the time-outs are checked against it.
   Report::Emit("ad", {{"unit", element->id},
                       {"type", std::string(AdTypeName(element->adType))},
-                      {"state", std::string(AdStateName(state))}});
+                      {"state", std::string(AdStateName(state))},
+                      {"time", std::round(Time::timeAsDouble() * 1000.0) / 1000.0}});
 }
 
 void GameAd::ReqAd(AdElement* element) {
