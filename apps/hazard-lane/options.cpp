@@ -62,7 +62,8 @@ struct Check {
 // CLI11 would otherwise take "--report --headless" as a report named "--headless".
 const std::set<std::string>& ValueFlags() {
   static const std::set<std::string> flags = {"--frames", "--fps",  "--seed",       "--data-dir", "--levels",
-                                              "--report", "--ads",  "--screenshot", "--width",    "--height"};
+                                              "--report", "--ads",  "--screenshot", "--width",    "--height",
+                                              "--clock-offset"};
   return flags;
 }
 
@@ -108,6 +109,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   app.add_option("--width", width, "Window width in pixels, 64 to 16384");
   app.add_option("--height", height, "Window height in pixels, 64 to 16384");
   app.add_flag("--fullscreen", o.fullscreen, "Fullscreen window");
+  std::string clockOffset;
+  app.add_option("--clock-offset", clockOffset, "Move the device clock by HOURS (fractions allowed, negative for back)");
+  app.add_flag("--debug-calendar", o.debugCalendar, "Show the login calendar's debug buttons");
 
   try {
     // --help wins over everything else on the line.
@@ -131,6 +135,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   for (auto [flag, text, target] : {std::tuple{"--width", &width, &o.width}, std::tuple{"--height", &height, &o.height}})
     if (app.count(flag) && !check.Whole(flag, *text, 64, 16384, "a whole number from 64 to 16384", *target))
       return std::nullopt;
+  if (app.count("--clock-offset")) {
+    char* end = nullptr;
+    const double hours = std::strtod(clockOffset.c_str(), &end);
+    if (clockOffset.empty() || end != clockOffset.c_str() + clockOffset.size() || !std::isfinite(hours) ||
+        std::fabs(hours) > 1e6) {
+      check.Fail("--clock-offset", "a number of hours from -1000000 to 1000000", clockOffset);
+      return std::nullopt;
+    }
+    o.clockOffsetHours = hours;
+  }
   o.seedGiven = app.count("--seed") > 0;
   if (o.seedGiven && !check.Seed(seed, o.seed)) return std::nullopt;
   if (app.count("--report") && report != "jsonl") {

@@ -29,6 +29,8 @@ struct Options {
   int width = 540;
   int height = 1124;
   bool fullscreen = false;
+  double clockOffsetHours = 0;  // moves the device clock (trying the login calendar by hand)
+  bool debugCalendar = false;   // the login calendar's debug buttons
 };
 
 // Parses argv. On a bad command line returns nothing and sets `error` to one line; on --help

@@ -21,6 +21,7 @@
 #include "engine/platform/app_lifecycle.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_vibrator.h"
+#include "engine/platform/device_clock.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -54,6 +55,8 @@ bool Session::Start(const char* argv0) {
   AppLifecycle::CatchTerminationSignals();
   if (options_.reportJsonl) Report::SetOutput(stdout);
 
+  DeviceClock::SetOffset(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::duration<double, std::ratio<3600>>(options_.clockOffsetHours)));
   Random::InitState(options_.seedGiven ? options_.seed
                                        : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   Resources::UseDefaultRoots(argv0);

@@ -41,6 +41,8 @@ BAD = [
     (["--screenshot", "12"], "--screenshot: expected FRAME:PATH"),
     (["--screenshot", "x:shot.png"], "--screenshot: expected FRAME:PATH"),
     (["--ads", "fill=2"], "fill"),
+    (["--clock-offset", "tomorrow"], "--clock-offset: expected a number of hours"),
+    (["--clock-offset", "1e9"], "--clock-offset: expected a number of hours"),
 ]
 for args, words in BAD:
     r = run(args)
