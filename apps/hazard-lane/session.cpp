@@ -28,6 +28,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/scenes/game_scene_setup.h"
+#include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "sdk/admob/test_network.h"
 #include "sdk/sdk_runtime.h"
 
@@ -110,6 +111,7 @@ bool Session::Start(const char* argv0) {
   }
   sdk::SetDataFolder(saveWritable_ ? DataFolder::Get() : fs::path());
 
+  GameModule::Retention::DailyRewardsInterface::forceDebug = options_.debugCalendar;
   RegisterGameScenes();
   if (!StartApp()) return false;
   if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>();

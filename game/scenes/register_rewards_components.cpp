@@ -6,10 +6,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/screens/bonus_chest_panel.h"
+#include "game/screens/daily_rewards/daily_reward_ui.h"
 #include "game/screens/daily_rewards/daily_rewards.h"
+#include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "game/screens/daily_rewards/integration_daily_rewards.h"
 #include "game/screens/intergration_open_box_rewards.h"
+#include "game/screens/online_reward.h"
+#include "game/screens/open_box_interface.h"
 #include "game/screens/open_box_rewards.h"
+#include "game/screens/reward_screens_flow.h"
+#include "game/screens/reward_ui_item.h"
 
 namespace hl {
 
@@ -88,6 +98,67 @@ void RegisterRewardsComponents() {
     ReadCalendar(r, c.rewards);
   });
   ComponentRegistry::Register<IntegrationDailyRewards>("IntegrationDailyRewards");
+
+  using GameModule::Retention::DailyRewardsInterface;
+  ComponentRegistry::Register<DailyRewardsInterface>("DailyRewardsInterface", [](DailyRewardsInterface& c, FieldReader& r) {
+    r.Read("panel", c.panel);
+    r.Read("dailyRewardTemplate", c.dailyRewardTemplate);
+    r.Read("isDebug", c.isDebug);
+    r.Read("panelDebug", c.panelDebug);
+    r.Read("buttonAdvanceDay", c.buttonAdvanceDay);
+    r.Read("buttonAdvanceHour", c.buttonAdvanceHour);
+    r.Read("buttonReset", c.buttonReset);
+    r.Read("buttonReloadScene", c.buttonReloadScene);
+    r.Read("panelReward", c.panelReward);
+    r.Read("textReward", c.textReward);
+    r.Read("buttonCloseReward", c.buttonCloseReward);
+    r.Read("imageReward", c.imageReward);
+    r.Read("buttonClaim", c.buttonClaim);
+    r.Read("buttonClose", c.buttonClose);
+    r.Read("buttonCloseWindow", c.buttonCloseWindow);
+    r.Read("textTimeDue", c.textTimeDue);
+    r.Read("dailyRewardsGroup", c.dailyRewardsGroup);
+    r.Read("scrollRect", c.scrollRect);
+  });
+  using GameModule::Retention::DailyRewardUI;
+  ComponentRegistry::Register<DailyRewardUI>("DailyRewardUI", [](DailyRewardUI& c, FieldReader& r) {
+    r.Read("showRewardName", c.showRewardName);
+    r.Read("textDay", c.textDay);
+    r.Read("textReward", c.textReward);
+    r.Read("imageRewardBackground", c.imageRewardBackground);
+    r.Read("imageReward", c.imageReward);
+  });
+
+  ComponentRegistry::Register<OnlineReward>("OnlineReward", [](OnlineReward& c, FieldReader& r) {
+    r.Read("btn_GetReward", c.btn_GetReward);
+    r.Read("text_CountDown", c.text_CountDown);
+  });
+  ComponentRegistry::Register<BonusChestPanel>("BonusChestPanel", [](BonusChestPanel& c, FieldReader& r) {
+    r.Read("btn_Open", c.btn_Open);
+    r.Read("btn_Skip", c.btn_Skip);
+    r.Read("chestImage", c.chestImage);
+    r.Read("moneyImage", c.moneyImage);
+    r.Read("moneyText", c.moneyText);
+  });
+  ComponentRegistry::Register<OpenBoxInterface>("OpenBoxInterface", [](OpenBoxInterface& c, FieldReader& r) {
+    r.Read("image_SkinDisplay", c.image_SkinDisplay);
+    r.Read("keysParent", c.keysParent);
+    r.Read("moneySprite", c.moneySprite);
+    r.Read("btn_GetKeys", c.btn_GetKeys);
+    r.Read("btn_Close", c.btn_Close);
+    r.Read("closeDelay", c.closeDelay);
+  });
+  ComponentRegistry::Register<RewardUIItem>("RewardUIItem", [](RewardUIItem& c, FieldReader& r) {
+    r.Read("trans_Face", c.trans_Face);
+    r.Read("trans_MoneySprite", c.trans_MoneySprite);
+    r.Read("text_Money", c.text_Money);
+    r.Read("sprite_Skin", c.sprite_Skin);
+    r.Read("mBtn", c.mBtn);
+  });
+  ComponentRegistry::Register<RewardScreensFlow>("RewardScreensFlow", [](RewardScreensFlow& c, FieldReader& r) {
+    r.Read("startExtras", c.startExtras);
+    r.Read("btn_BonusChest", c.btn_BonusChest);
+  });
 }
 
 }  // namespace hl

@@ -2,6 +2,7 @@
 
 #include "tools/baker/collection_art.h"
 #include "tools/baker/props.h"
+#include "tools/baker/reward_art.h"
 #include "tools/baker/scenery.h"
 #include "tools/baker/skin_models.h"
 #include "tools/baker/skin_textures.h"
@@ -22,6 +23,7 @@ BakeContext BakeAll(const std::filesystem::path& outDir) {
   BakeScenery(ctx);
   BakeCollectionArt(ctx);
   BakeUiAtlas(ctx);
+  BakeRewardArt(ctx);
   return ctx;
 }
 

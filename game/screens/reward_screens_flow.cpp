@@ -1,0 +1,53 @@
+#include "game/screens/reward_screens_flow.h"
+
+#include "game/screens/reward_sprites.h"
+#include "engine/ui/button.h"
+#include "game/core/game_manager.h"
+#include "game/screens/ui_manager.h"
+
+namespace hl {
+namespace {
+bool PanelShown(const char* name) {
+  GameObject* p = UIManager::Instance ? UIManager::Instance->GetPanel(name) : nullptr;
+  return p && p->activeInHierarchy();
+}
+}  // namespace
+
+bool RewardScreensFlow::RewardedAdScreenShown() {
+  for (const char* name : {"NextLevelPanel", "RevivePanel", "CustomizePanel", BonusChestPanelName})
+    if (PanelShown(name)) return true;
+  return false;
+}
+
+void RewardScreensFlow::Awake() {
+  hl::RewardSprites::Ensure();
+  if (btn_BonusChest) btn_BonusChest->onClick.Add(this, &RewardScreensFlow::OnClickBtnBonusChest);
+}
+
+void RewardScreensFlow::OnClickBtnBonusChest() {
+  if (!UIManager::Instance || RewardedAdScreenShown()) return;
+  UIManager::Instance->ShowPanel(BonusChestPanelName, true);
+}
+
+void RewardScreensFlow::LateUpdate() {
+  GameManager* gm = GameManager::Instance;
+  if (gm && gm->hasStart) playingBonus_ = gm->isBonusLevel;
+  // The level-complete screen of a bonus level: once it has been claimed, the chests.
+  const bool complete = PanelShown("NextLevelPanel");
+  if (complete && playingBonus_) {
+    bonusFinished_ = true;
+    playingBonus_ = false;
+  } else if (!complete && bonusFinished_) {
+    bonusFinished_ = false;
+    if (UIManager::Instance) UIManager::Instance->ShowPanel(OpenBoxPanelName, true);
+  }
+
+  const bool onStart = PanelShown("StartPanel") && !PanelShown(OpenBoxPanelName);
+  if (startExtras && startExtras->activeSelf() != onStart) startExtras->SetActive(onStart);
+  if (btn_BonusChest) {
+    const bool offer = onStart && gm && gm->AdReady() && !RewardedAdScreenShown();
+    if (btn_BonusChest->gameObject().activeSelf() != offer) btn_BonusChest->gameObject().SetActive(offer);
+  }
+}
+
+}  // namespace hl

@@ -1,0 +1,34 @@
+#pragma once
+// RewardScreensFlow: when the reward screens come up. The pick-a-chest screen opens after the
+// claim of every bonus level; the start screen gets a chest button while a rewarded ad is ready,
+// which opens the bonus chest; its other extras (the online reward) show with the start screen.
+// At most one screen that pays for a rewarded ad is up at a time: the chest button hides while
+// another one is shown.
+#include "engine/scene/component.h"
+
+namespace hl {
+
+class Button;
+
+class RewardScreensFlow : public Behaviour<RewardScreensFlow> {
+ public:
+  static constexpr const char* OpenBoxPanelName = "OpenBoxPanel";
+  static constexpr const char* BonusChestPanelName = "BonusChestPanel";
+
+  Ref<GameObject> startExtras;   // shown exactly while the start screen is
+  Ref<Button> btn_BonusChest;    // under startExtras
+
+  // Whether a screen that pays for a rewarded ad is shown now.
+  static bool RewardedAdScreenShown();
+  void OnClickBtnBonusChest();
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  bool playingBonus_ = false;    // the run under way is a bonus level
+  bool bonusFinished_ = false;   // a bonus level's complete screen is up
+};
+
+}  // namespace hl
