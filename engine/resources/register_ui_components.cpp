@@ -20,6 +20,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_model_view.h"
 
 namespace hl {
 
@@ -193,6 +194,11 @@ void RegisterUiComponents() {
     r.Read("pressedColor", b.pressedColor);
     r.Read("disabledColor", b.disabledColor);
     r.Read("pressedScale", b.pressedScale);
+  });
+
+  ComponentRegistry::Register<UiModelView>("UiModelView", [](UiModelView& v, FieldReader& r) {
+    ReadGraphic(v, r);
+    r.Read("model", v.model);
   });
 }
 

@@ -5,11 +5,13 @@ namespace hl {
 void RegisterCoreComponents();
 void RegisterHazardComponents();
 void RegisterRewardsComponents();
+void RegisterCollectionsComponents();
 
 void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterHazardComponents();
   RegisterRewardsComponents();
+  RegisterCollectionsComponents();
 }
 
 }  // namespace hl
