@@ -17,8 +17,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_groups.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_model_view.h"
 
@@ -49,6 +52,31 @@ void ReadGraphic(Graphic& g, FieldReader& r) {
   r.Read("color", c);
   g.SetColor(c);
   r.Read("raycastTarget", g.raycastTarget);
+}
+
+// [left, right, top, bottom]
+void ReadPadding(FieldReader& r, Padding& out) {
+  const nlohmann::json* j = r.Raw("padding");
+  if (!j) return;
+  if (j->is_array() && j->size() == 4 && (*j)[0].is_number() && (*j)[1].is_number() && (*j)[2].is_number() && (*j)[3].is_number())
+    out = {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), (*j)[3].get<float>()};
+  else
+    r.Error("padding", "[left, right, top, bottom]");
+}
+
+const std::initializer_list<std::pair<const char*, TextAnchor>> kAnchors = {
+    {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight},
+    {"MiddleLeft", TextAnchor::MiddleLeft},   {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter}, {"LowerRight", TextAnchor::LowerRight}};
+
+void ReadLinear(LinearLayout& l, FieldReader& r) {
+  ReadEnabled(l, r);
+  ReadPadding(r, l.padding);
+  r.Read("spacing", l.spacing);
+  r.ReadEnum("childAlignment", l.childAlignment, kAnchors);
+  r.Read("controlChildCrossSize", l.controlChildCrossSize);
+  r.Read("fitWidth", l.fitWidth);
+  r.Read("fitHeight", l.fitHeight);
 }
 
 template <class T, class Setter>
@@ -156,11 +184,7 @@ void RegisterUiComponents() {
     r.ReadEnum("fontStyle", style, {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}});
     t.SetFontStyle(style);
     TextAnchor a = t.alignment();
-    r.ReadEnum("alignment", a,
-               {{"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter}, {"UpperRight", TextAnchor::UpperRight},
-                {"MiddleLeft", TextAnchor::MiddleLeft}, {"MiddleCenter", TextAnchor::MiddleCenter},
-                {"MiddleRight", TextAnchor::MiddleRight}, {"LowerLeft", TextAnchor::LowerLeft},
-                {"LowerCenter", TextAnchor::LowerCenter}, {"LowerRight", TextAnchor::LowerRight}});
+    r.ReadEnum("alignment", a, kAnchors);
     t.SetAlignment(a);
     HorizontalWrapMode h = t.horizontalOverflow();
     r.ReadEnum("horizontalOverflow", h, {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
@@ -199,6 +223,60 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<UiModelView>("UiModelView", [](UiModelView& v, FieldReader& r) {
     ReadGraphic(v, r);
     r.Read("model", v.model);
+  });
+
+  ComponentRegistry::Register<ScrollView>("ScrollView", [](ScrollView& v, FieldReader& r) {
+    ReadEnabled(v, r);
+    r.Read("content", v.content);
+    r.Read("viewport", v.viewport);
+    r.Read("horizontal", v.horizontal);
+    r.Read("vertical", v.vertical);
+    r.ReadEnum("movementType", v.movementType,
+               {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic}, {"Clamped", MovementType::Clamped}});
+    r.Read("elasticity", v.elasticity);
+    r.Read("inertia", v.inertia);
+    r.Read("decelerationRate", v.decelerationRate);
+    if (v.decelerationRate < 0 || v.decelerationRate > 1) {
+      r.Error("decelerationRate", "a number from 0 (stops at once) to 1 (never slows)");
+      v.decelerationRate = 0.135f;
+    }
+  });
+
+  ComponentRegistry::Register<GridLayout>("GridLayout", [](GridLayout& g, FieldReader& r) {
+    ReadEnabled(g, r);
+    ReadPadding(r, g.padding);
+    ReadVec2(r, "cellSize", g.cellSize);
+    ReadVec2(r, "spacing", g.spacing);
+    r.ReadEnum("startAxis", g.startAxis, {{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}});
+    r.ReadEnum("constraint", g.constraint,
+               {{"Flexible", GridConstraint::Flexible}, {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                {"FixedRowCount", GridConstraint::FixedRowCount}});
+    r.Read("constraintCount", g.constraintCount);
+    if (g.constraintCount < 1) {
+      r.Error("constraintCount", "a whole number above 0");
+      g.constraintCount = 1;
+    }
+    r.ReadEnum("childAlignment", g.childAlignment, kAnchors);
+    r.Read("fitWidth", g.fitWidth);
+    r.Read("fitHeight", g.fitHeight);
+  });
+
+  ComponentRegistry::Register<LinearLayout>("VerticalLayoutGroup", [](LinearLayout& l, FieldReader& r) {
+    l.axis = GridAxis::Vertical;
+    ReadLinear(l, r);
+  });
+  ComponentRegistry::Register<LinearLayout>("HorizontalLayoutGroup", [](LinearLayout& l, FieldReader& r) {
+    l.axis = GridAxis::Horizontal;
+    ReadLinear(l, r);
+  });
+
+  ComponentRegistry::Register<LayoutElement>("LayoutElement", [](LayoutElement& e, FieldReader& r) {
+    ReadEnabled(e, r);
+    r.Read("ignoreLayout", e.ignoreLayout);
+    r.Read("minWidth", e.minWidth);
+    r.Read("minHeight", e.minHeight);
+    r.Read("preferredWidth", e.preferredWidth);
+    r.Read("preferredHeight", e.preferredHeight);
   });
 }
 

@@ -122,6 +122,8 @@ struct Visit {
       if (auto* g = dynamic_cast<CanvasGroup*>(comp)) cg = g;
       else if (auto* b = dynamic_cast<Button*>(comp)) button = b;
       else if (dynamic_cast<RectMask2D*>(comp)) mask = true;
+      // Groups place the children (and may size this object) before anything is measured.
+      else if (auto* lc = dynamic_cast<ILayoutController*>(comp)) lc->LayoutChildren();
     }
     LocalRect rect = parentRect;
     Matrix4 toScreen = parentToScreen;
@@ -162,8 +164,6 @@ struct Visit {
         e.pixelsPerUnit = ppu;
         e.canvasScale = canvas->scaleFactor();
         s.elements.push_back(std::move(e));
-      } else if (auto* lc = dynamic_cast<ILayoutController*>(comp)) {
-        lc->LayoutChildren();
       }
     }
     for (size_t i = 0; i < o.childCount(); ++i) {
