@@ -1,43 +1,89 @@
 #include "apps/hazard-lane/autoplay_bot.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/game_manager.h"
 #include "game/core/hazard_radar.h"
+#include "game/screens/next_level_panel.h"
+#include "game/screens/restart_panel.h"
+#include "game/screens/start_panel.h"
 #include "game/screens/ui_manager.h"
+#include "sdk/admob/ad_overlay.h"
 
 namespace hl {
 
-bool AutoplayBot::wantsTap() const {
+namespace {
+// Frames between two taps: a player does not tap twice in a sixth of a second.
+constexpr int TapCooldownFrames = 10;
+
+template <class T>
+T* Screen(const char* name) {
   UIManager* ui = UIManager::Instance;
-  if (!ui) return false;
-  for (const char* panel : {"StartPanel", "NextLevelPanel", "RevivePanel"})
-    if (GameObject* p = ui->GetPanel(panel); p && p->activeInHierarchy()) return true;
-  return false;
+  if (!ui || !ui->IsShown(name)) return nullptr;
+  GameObject* panel = ui->GetPanel(name);
+  return panel ? panel->GetComponent<T>() : nullptr;
+}
+
+GameObject* Tappable(const Ref<Button>& button) {
+  Button* b = button.get();
+  return b && b->gameObject().activeInHierarchy() && b->IsInteractable() ? &b->gameObject() : nullptr;
+}
+}  // namespace
+
+GameObject* AutoplayBot::TapTarget() const {
+  if (auto* start = Screen<StartPanel>("StartPanel"))
+    if (GameManager::Instance && !GameManager::Instance->hasStart) return Tappable(start->btn_TapToStart);
+  if (auto* next = Screen<NextLevelPanel>("NextLevelPanel")) {
+    if (next->claimed()) return nullptr;
+    if (GameObject* o = Tappable(next->btn_ClaimQuituple)) return o;
+    if (GameObject* o = Tappable(next->btn_Claim)) return o;
+    return Tappable(next->btn_Skip);
+  }
+  if (auto* revive = Screen<RestartPanel>("RevivePanel")) return Tappable(revive->btn_Revive);
+  return nullptr;
 }
 
 bool AutoplayBot::shouldHold() {
   GameManager* gm = GameManager::Instance;
   if (!gm || !gm->hasStart || gm->hasReachFinal) return false;
+  if (mistakes_.DriveBlind()) return true;
   return HazardRadar::SafeToDrive();
 }
 
 void AutoplayBot::Drive() {
-  Vector2 centre{270, 562};
   if (tapCooldown_ > 0) --tapCooldown_;
-  if (wantsTap() && tapCooldown_ == 0) {
-    // A tap is a release followed by a press on the next frame.
-    if (held_) {
+  // A tap is a press on one frame and the release on the next, at the same place.
+  if (tapping_) {
+    tapping_ = false;
+    held_ = false;
+    Input::SetScriptedPointer(false, tapAt_);
+    return;
+  }
+  // Nothing to do while an ad covers the game: it closes by itself.
+  if (sdk::admob::AdOverlay::Main().HasFullScreen()) {
+    held_ = false;
+    Input::SetScriptedPointer(false, tapAt_);
+    return;
+  }
+  GameObject* target = tapCooldown_ == 0 ? TapTarget() : nullptr;
+  Rect r;
+  if (target && UiSystem::ScreenRectOf(*target, r)) {
+    if (held_) {  // let go of the driving touch first
       held_ = false;
-    } else {
-      held_ = true;
-      ++taps_;
-      tapCooldown_ = 20;
+      Input::SetScriptedPointer(false, tapAt_);
+      return;
     }
-    Input::SetScriptedPointer(held_, centre);
+    tapAt_ = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    tapping_ = true;
+    held_ = true;
+    ++taps_;
+    tapCooldown_ = TapCooldownFrames;
+    Input::SetScriptedPointer(true, tapAt_);
     return;
   }
   held_ = shouldHold();
-  Input::SetScriptedPointer(held_, centre);
+  Input::SetScriptedPointer(held_, tapAt_);
 }
 
 }  // namespace hl

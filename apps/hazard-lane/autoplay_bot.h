@@ -1,21 +1,38 @@
 #pragma once
-// The autoplay bot: drives the game through the same scripted pointer a test uses. It taps
-// through the start, level-complete and fail screens, and while driving holds the screen,
-// releasing when a hazard ahead would reach the car's path as it arrives.
+// The autoplay bot: plays through the same scripted pointer a finger uses. On the screens it
+// taps buttons where they are drawn (the UI's pointer routing decides what a tap hits): the
+// tap-to-start area, the five-times claim when an ad is ready or else the plain claim, the
+// revive when offered (otherwise it lets the countdown restart the level). While driving it
+// holds the screen, releasing when a hazard ahead would reach the car's path as it arrives —
+// except for the share of hazards it was told to drive into (--bot-errors).
+#include <cstdint>
+#include <memory>
+
+#include "apps/hazard-lane/bot_mistakes.h"
+#include "engine/base/math.h"
+
 namespace hl {
+
+class GameObject;
 
 class AutoplayBot {
  public:
-  // Sets this frame's scripted pointer; call in the input phase, before the frame's updates.
+  explicit AutoplayBot(double errorRate = 0, uint64_t seed = 0) : mistakes_(errorRate, seed) {}
+
+  // Sets this frame's scripted pointer; call in the input phase, before the UI routes it.
   void Drive();
   int taps() const { return taps_; }
 
  private:
-  bool wantsTap() const;
+  // The button or area the bot wants to tap now, or null.
+  GameObject* TapTarget() const;
   bool shouldHold();
   bool held_ = false;
+  bool tapping_ = false;  // pressed last frame on a tap: release now
+  Vector2 tapAt_{0, 0};
   int tapCooldown_ = 0;
   int taps_ = 0;
+  BotMistakes mistakes_;
 };
 
 }  // namespace hl

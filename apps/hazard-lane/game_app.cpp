@@ -13,6 +13,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/store/preference_store.h"
 #include "game/core/game_manager.h"
+#include "game/screens/next_level_panel.h"
 
 namespace hl {
 namespace fs = std::filesystem;
@@ -69,11 +70,13 @@ int RunGame(Options options, const char* argv0) {
   long frameCap = o.frames;
   if (frameCap < 0 && o.headless && o.levels > 0) frameCap = static_cast<long>(o.levels) * 600L * static_cast<long>(o.fps);
   const int startFinished = GameManager::finishedLevels;
+  const int startPaid = NextLevelPanel::paidClaims;
   int status = 0;
-  auto levelsDone = [&] { return o.levels > 0 && GameManager::finishedLevels - startFinished >= o.levels; };
+  // A finished level counts once its reward is paid, so the save holds it.
+  auto levelsDone = [&] { return o.levels > 0 && NextLevelPanel::paidClaims - startPaid >= o.levels; };
   while (true) {
     if (!session.Frame(levelsDone)) break;
-    if (o.levels > 0 && GameManager::finishedLevels - startFinished >= o.levels) break;
+    if (levelsDone()) break;
     if (frameCap >= 0 && session.frame() >= frameCap) {
       if (o.frames < 0) {
         std::fprintf(stderr, "hazard-lane: stopped after %ld frames before finishing %d levels\n", frameCap, o.levels);

@@ -63,7 +63,7 @@ struct Check {
 const std::set<std::string>& ValueFlags() {
   static const std::set<std::string> flags = {"--frames", "--fps",  "--seed",       "--data-dir", "--levels",
                                               "--report", "--ads",  "--screenshot", "--width",    "--height",
-                                              "--clock-offset"};
+                                              "--clock-offset", "--bot-errors"};
   return flags;
 }
 
@@ -92,7 +92,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   Options o;
   CLI::App app{"Hazard Lane: hold to drive, release to brake, dodge the hazards."};
   app.set_help_flag("-h,--help", "Show this help and exit");
-  std::string frames, fps, seed, levels, width, height, report;
+  std::string frames, fps, seed, levels, width, height, report, botErrors;
   std::vector<std::string> shots;
   app.add_flag("--headless", o.headless, "No window and no sound device; fixed frame time, as fast as it runs");
   app.add_option("--frames", frames, "Stop after N frames (1 or more)");
@@ -100,8 +100,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   app.add_option("--seed", seed, "Seed every random draw");
   auto* dataDir = app.add_option("--data-dir", o.dataDir, "Where the save, analytics log and screenshots go");
   app.add_flag("--autoplay", o.autoplay, "A bot drives the car");
-  app.add_option("--levels", levels, "Stop after N finished levels (1 or more)");
+  app.add_option("--levels", levels, "Stop once the rewards of N finished levels were paid (1 or more)");
   app.add_option("--report", report, "Machine-readable report on stdout (jsonl)");
+  app.add_option("--bot-errors", botErrors, "Share of hazards, 0 to 1, the autoplay bot drives into on purpose");
   app.add_flag("--dump-prefs", o.dumpPrefs, "Print the saved preferences as one JSON object and exit");
   app.add_flag("--validate-levels", o.validateLevels, "Play every road with the bot and print one row per road");
   app.add_option("--ads", o.ads, "Simulated ad network: fill=F,latency=A-B,fault=K");
@@ -132,6 +133,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   if (app.count("--frames") && !check.Whole("--frames", frames, 1, LLONG_MAX, kOneOrMore, o.frames)) return std::nullopt;
   if (app.count("--levels") && !check.Whole("--levels", levels, 1, INT_MAX, kOneOrMore, o.levels)) return std::nullopt;
   if (app.count("--fps") && !check.Number("--fps", fps, 1.0f, 1000.0f, o.fps)) return std::nullopt;
+  if (app.count("--bot-errors") && !check.Number("--bot-errors", botErrors, 0.0f, 1.0f, o.botErrors)) return std::nullopt;
   for (auto [flag, text, target] : {std::tuple{"--width", &width, &o.width}, std::tuple{"--height", &height, &o.height}})
     if (app.count(flag) && !check.Whole(flag, *text, 64, 16384, "a whole number from 64 to 16384", *target))
       return std::nullopt;

@@ -20,7 +20,8 @@ struct Options {
   bool seedGiven = false;
   std::string dataDir;
   bool autoplay = false;
-  int levels = -1;  // stop after this many finished levels
+  int levels = -1;  // stop once this many finished levels' rewards were paid
+  float botErrors = 0;  // share of hazards the autoplay bot drives into on purpose
   bool reportJsonl = false;
   bool dumpPrefs = false;
   bool validateLevels = false;

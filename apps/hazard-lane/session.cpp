@@ -114,7 +114,7 @@ bool Session::Start(const char* argv0) {
   GameModule::Retention::DailyRewardsInterface::forceDebug = options_.debugCalendar;
   RegisterGameScenes();
   if (!StartApp()) return false;
-  if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>();
+  if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(options_.botErrors, options_.seedGiven ? options_.seed : 0);
   WireLoop();
   return true;
 }

@@ -1,5 +1,5 @@
 // Data-file fields of the run's components: flow controller, car, camera, level builder,
-// sound and screens.
+// sound.
 #include "engine/path/bezier_path.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/resources.h"
@@ -14,10 +14,6 @@
 #include "game/core/world_manager.h"
 #include "game/scenes/register_game_components.h"
 #include "game/scenes/scene_fields.h"
-#include "game/screens/next_level_panel.h"
-#include "game/screens/restart_panel.h"
-#include "game/screens/tap_to_start.h"
-#include "game/screens/ui_manager.h"
 
 namespace hl {
 
@@ -104,10 +100,6 @@ void RegisterCoreComponents() {
   ComponentRegistry::Register<AudioManager>("AudioManager", [](AudioManager& c, FieldReader& r) {
     r.Read("audioSource", c.audioSource);
   });
-  ComponentRegistry::Register<UIManager>("UIManager");
-  ComponentRegistry::Register<TapToStart>("TapToStart");
-  ComponentRegistry::Register<NextLevelPanel>("NextLevelPanel");
-  ComponentRegistry::Register<RestartPanel>("RestartPanel");
 }
 
 }  // namespace hl

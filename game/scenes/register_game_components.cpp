@@ -6,12 +6,14 @@ void RegisterCoreComponents();
 void RegisterHazardComponents();
 void RegisterRewardsComponents();
 void RegisterCollectionsComponents();
+void RegisterScreenComponents();
 
 void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterHazardComponents();
   RegisterRewardsComponents();
   RegisterCollectionsComponents();
+  RegisterScreenComponents();
 }
 
 }  // namespace hl

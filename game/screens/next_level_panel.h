@@ -1,21 +1,50 @@
 #pragma once
-// NextLevelPanel: the level-complete screen. Its claim pays the level's coins and begins the
-// next level.
+// NextLevelPanel: the level-complete screen. It pays the level's coins — 150 with the claim (or
+// skip) button, 750 after a rewarded ad — and the payment begins the next level. It pays once
+// each time it is shown: the first claim makes every button and a later reward do nothing.
 #include "engine/scene/component.h"
+#include "engine/tween/tween_handle.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 
 namespace hl {
 
 class NextLevelPanel : public Behaviour<NextLevelPanel> {
  public:
-  static constexpr int LevelReward = 150;
-  void Claim();
+  static constexpr int ClaimCoins = 150;
+  static constexpr int QuitupleCoins = 750;
+  static constexpr float SkipDelay = 2.0f;           // ad ready: the skip button comes this late
+  static constexpr float CoinsAfterEffect = 0.1f;    // coin flight starts, then the coins are added
+  static constexpr float NextLevelAfterCoins = 0.8f; // coins added, then the next level begins
+  static constexpr float PulseScale = 1.1f;
+  static constexpr float PulseHalfCycle = 0.3f;
+
+  // Level rewards paid since the app started (run statistics for the bot and the report).
+  static inline int paidClaims = 0;
+
+  Ref<RectTransform> trans_LevelProgressBG;  // unset: the screen manager's shared widget
+  Ref<Button> btn_ClaimQuituple;
+  Ref<Button> btn_Claim;
+  Ref<Button> btn_Skip;
+
+  void OnClickBtnClaim();
+  void OnClickBtnClaimQuituple();
+  void GetQuitupleCoinReward();
+  Routine ShowButtons(bool hasAdLoded);
+  Routine ClaimRoutine(int coin);
+  bool claimed() const { return claimed_; }
 
  protected:
+  void Awake() override;
   void OnEnable() override;
-  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
-  int shownFrame = -1;
+  void Claim(int coin);
+  void Subscribe(bool on);
+  bool claimed_ = false;
+  bool subscribed_ = false;
 };
 
 }  // namespace hl

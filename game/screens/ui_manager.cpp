@@ -4,10 +4,53 @@
 
 #include "engine/base/log.h"
 #include "engine/base/report.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace hl {
 
-void UIManager::Awake() { Instance = this; }
+namespace {
+// 1080 x 2248: the phone the screens were laid out on.
+constexpr float ReferenceArea = 2427840.0f;
+constexpr float ReferenceHeight = 2248.0f;
+
+void ReportPanel(std::string_view name, bool shown) {
+  Report::Emit(shown ? "screen_shown" : "screen_hidden", {{"name", name}});
+  Report::Emit("panel", {{"name", name}, {"shown", shown}});
+}
+}  // namespace
+
+Vector2 UIManager::ReferenceResolutionFor(float screenHeight) {
+  if (!(screenHeight > 0)) return {ReferenceArea / ReferenceHeight, ReferenceHeight};
+  return {ReferenceArea / screenHeight, ReferenceHeight};
+}
+
+void UIManager::Awake() {
+  Instance = this;
+  if (auto* scaler = GetComponent<CanvasScaler>())
+    scaler->referenceResolution = ReferenceResolutionFor(static_cast<float>(Screen::height()));
+}
+
+void UIManager::Start() {
+  for (size_t i = 0; i < gameObject().childCount(); ++i) {
+    GameObject* c = gameObject().child(i);
+    reported_.emplace(c->name(), c->activeSelf());
+  }
+}
+
+void UIManager::LateUpdate() {
+  for (size_t i = 0; i < gameObject().childCount(); ++i) {
+    GameObject* c = gameObject().child(i);
+    Note(c->name(), c->activeSelf());
+  }
+}
+
+void UIManager::Note(const std::string& name, bool shown) {
+  auto [it, added] = reported_.emplace(name, shown);
+  if (added ? !shown : it->second == shown) return;
+  it->second = shown;
+  ReportPanel(name, shown);
+}
 
 void UIManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
@@ -15,15 +58,20 @@ void UIManager::OnDestroy() {
 
 void UIManager::ShowPanel(std::string_view panelName, bool show) {
   GameObject* panel = GetPanel(panelName);
-  if (!panel) {
-    Log::Error("UIManager: no screen named '" + std::string(panelName) + "'");
-    return;
-  }
-  bool was = panel->activeSelf();
+  if (!panel) return;
   panel->SetActive(show);
-  if (was != show) Report::Emit(show ? "screen_shown" : "screen_hidden", {{"name", panelName}});
+  Note(panel->name(), show);
 }
 
-GameObject* UIManager::GetPanel(std::string_view panelName) const { return gameObject().FindChild(panelName); }
+GameObject* UIManager::GetPanel(std::string_view panelName) const {
+  GameObject* panel = gameObject().FindChild(panelName);
+  if (!panel) Log::Error("UIManager: no screen named '" + std::string(panelName) + "'");
+  return panel;
+}
+
+bool UIManager::IsShown(std::string_view panelName) const {
+  GameObject* panel = gameObject().FindChild(panelName);
+  return panel && panel->activeInHierarchy();
+}
 
 }  // namespace hl

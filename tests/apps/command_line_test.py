@@ -43,6 +43,8 @@ BAD = [
     (["--ads", "fill=2"], "fill"),
     (["--clock-offset", "tomorrow"], "--clock-offset: expected a number of hours"),
     (["--clock-offset", "1e9"], "--clock-offset: expected a number of hours"),
+    (["--bot-errors", "2"], "--bot-errors: expected a number from 0 to 1"),
+    (["--bot-errors", "x"], "--bot-errors: expected a number from 0 to 1"),
 ]
 for args, words in BAD:
     r = run(args)
