@@ -9,7 +9,6 @@
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
-#include "game/screens/hud_painter.h"
 #include "engine/ui/ui_system.h"
 #include "sdk/admob/ad_overlay.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 Window* window = nullptr;
 int adPainter = -1;
-int hudPainter = -1;
 
 float ScreenW() { return window ? static_cast<float>(window->drawableWidth()) : 540.0f; }
 float ScreenH() { return window ? static_cast<float>(window->drawableHeight()) : 1124.0f; }
@@ -85,13 +83,11 @@ void Presentation::Init(Window* w) {
   // The UI first: ad creatives cover it.
   UiSystem::InstallPainter();
   adPainter = Overlay::AddPainter(PaintAds);
-  hudPainter = Overlay::AddPainter([] { HudPainter::Paint(ScreenW(), ScreenH()); });
 }
 
 void Presentation::Shutdown() {
   if (adPainter >= 0) Overlay::RemovePainter(adPainter);
-  if (hudPainter >= 0) Overlay::RemovePainter(hudPainter);
-  adPainter = hudPainter = -1;
+  adPainter = -1;
   UiSystem::RemovePainter();
   if (window) RenderSystem::WindowClosing(*window);
   window = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/base/math.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/collision_layers.h"
 #include "game/core/game_manager.h"
 #include "game/core/player.h"
@@ -52,7 +53,8 @@ void PlayerManager::Update() {
   GameManager* gm = GameManager::Instance;
   Player* p = curPlayer.get();
   if (!gm || !gm->hasStart || !canControl || !p) return;
-  if (Input::GetMouseButton(0) && p->gameObject().activeInHierarchy())
+  // Any touch drives, except one that began on a widget (a button press is not a hold).
+  if (Input::GetMouseButton(0) && !UiSystem::pressTaken() && p->gameObject().activeInHierarchy())
     p->SetSpeed(Math::Lerp(p->Speed(), maxSpeed, AccelerateShare));
   else
     p->SetSpeed(Math::Lerp(p->Speed(), 0.0f, BrakeShare));

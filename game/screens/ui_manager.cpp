@@ -39,9 +39,10 @@ void UIManager::Start() {
 }
 
 void UIManager::LateUpdate() {
+  // Only the screens the scene placed; effects parented to the root for a moment are no screens.
   for (size_t i = 0; i < gameObject().childCount(); ++i) {
     GameObject* c = gameObject().child(i);
-    Note(c->name(), c->activeSelf());
+    if (reported_.count(c->name())) Note(c->name(), c->activeSelf());
   }
 }
 
