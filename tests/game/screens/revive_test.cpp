@@ -1,0 +1,98 @@
+// The fail and revive screen: countdown, restart button timing, the interstitial every second
+// restart, and a revive paid by the rewarded ad.
+#include "tests/game/screens/screens_fixture.h"
+
+#include "engine/path/road_path.h"
+#include "game/core/path_follower.h"
+#include "game/core/player.h"
+#include "game/core/player_data.h"
+#include "game/screens/restart_panel.h"
+
+using namespace hl;
+using namespace hl::test;
+
+namespace {
+
+class ReviveTest : public ScreensTest {
+ protected:
+  // The car crashes at `progress` of the road; the revive screen opens 2 s later.
+  RestartPanel& Crash(float progress = 0.453f) {
+    if (!gm().hasStart) Tap(Panel<StartPanel>("StartPanel").btn_TapToStart);
+    // Where the car stands is what the follower reports; a hazard then takes the car away.
+    Player* car = gm().playerManager->curPlayer.get();
+    PathFollower* follower = car->GetPathFollower();
+    follower->distanceTravelled = progress * follower->roadPath->length();
+    scene->Frame();
+    gm().GameFail();
+    car->gameObject().SetActive(false);
+    scene->Seconds(2.0f);
+    scene->Frame();
+    EXPECT_TRUE(Shown("RevivePanel"));
+    return Panel<RestartPanel>("RevivePanel");
+  }
+  int Restarts() { return static_cast<int>(ReportLines("restart").size()); }
+};
+
+TEST_F(ReviveTest, OpensWithTheCompletionLineAndRestartsFiveSecondsLaterWithoutInput) {
+  RestartPanel& screen = Crash(0.453f);
+  EXPECT_EQ(screen.text_LevelProgress->text(), "45.3% COMPLETED");
+  EXPECT_FALSE(Shown(screen.btn_Revive));  // no ad loaded: no revive offered
+  EXPECT_TRUE(Shown(screen.btn_Restart));
+  EXPECT_FALSE(Shown("MainPanel"));
+  scene->Seconds(4.8f);
+  EXPECT_TRUE(Shown("RevivePanel"));
+  EXPECT_EQ(Restarts(), 0);
+  EXPECT_GT(screen.image_CountDown->fillAmount(), 0.0f);
+  scene->Seconds(0.3f);
+  EXPECT_FALSE(Shown("RevivePanel"));
+  EXPECT_EQ(Restarts(), 1);
+  EXPECT_TRUE(Shown("StartPanel"));
+}
+
+TEST_F(ReviveTest, WithAReviveOfferedTheRestartButtonComesTwoSecondsLate) {
+  LoadRewarded();
+  RestartPanel& screen = Crash();
+  EXPECT_TRUE(Shown(screen.btn_Revive));
+  EXPECT_FALSE(Shown(screen.btn_Restart));
+  scene->Seconds(1.9f);
+  EXPECT_FALSE(Shown(screen.btn_Restart));
+  scene->Seconds(0.2f);
+  EXPECT_TRUE(Shown(screen.btn_Restart));
+}
+
+TEST_F(ReviveTest, InterstitialIsRequestedOnTheSecondAndFourthRestartOnly) {
+  StartAnalytics();
+  std::vector<int> requestsAfter;
+  for (int restart = 1; restart <= 4; ++restart) {
+    RestartPanel& screen = Crash();
+    if (restart % 2)  // by the button or by the countdown: both count
+      Tap(screen.btn_Restart);
+    else
+      scene->Seconds(5.1f);
+    ASSERT_FALSE(Shown("RevivePanel"));
+    requestsAfter.push_back(Count("analytics", "name", "ad_interstitial_req"));
+  }
+  EXPECT_EQ(requestsAfter, (std::vector<int>{0, 1, 1, 2}));
+  EXPECT_EQ(Restarts(), 4);
+}
+
+TEST_F(ReviveTest, RewardRevivesTheCarOnceAndRewardsElsewhereReviveNothing) {
+  LoadRewarded();
+  RestartPanel& screen = Crash();
+  Tap(screen.btn_Revive);
+  EXPECT_FALSE(Shown(screen.btn_Revive));
+  EXPECT_TRUE(Rewarded().shows.size() >= 1 && Rewarded().shows.back());
+  Rewarded().ReportReward();
+  scene->Frame();
+  EXPECT_FALSE(Shown("RevivePanel"));
+  EXPECT_TRUE(Shown("MainPanel"));
+  EXPECT_TRUE(gm().hasStart);
+  EXPECT_EQ(ReportLines("revive").size(), 1u);
+  // Hidden: neither the countdown nor a later reward does anything.
+  Rewarded().ReportReward();
+  scene->Seconds(6.0f);
+  EXPECT_EQ(ReportLines("revive").size(), 1u);
+  EXPECT_EQ(Restarts(), 0);
+}
+
+}  // namespace
