@@ -5,6 +5,7 @@
 
 #include "apps/hazard-lane/autoplay_bot.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 #include "engine/path/road_path.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/player_data.h"
@@ -65,6 +66,7 @@ class BusiestDrive {
       const auto t0 = Clock::now();
       bot_.Drive();
       botSeconds_ += std::chrono::duration<double>(Clock::now() - t0).count();
+      UiSystem::ProcessPointer();  // the screens see the touch first, as in the game
       held_ += Input::GetMouseButton(0);
     };
     Restart();

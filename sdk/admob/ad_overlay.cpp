@@ -14,6 +14,11 @@ AdOverlay& AdOverlay::Main() {
   return *overlay;
 }
 
+void AdOverlay::SyncCover() {
+  if (HasFullScreen() && !cover_) cover_ = std::make_unique<AppLifecycle::Cover>();
+  if (!HasFullScreen()) cover_.reset();
+}
+
 bool AdOverlay::HasFullScreen() const {
   return std::any_of(creatives_.begin(), creatives_.end(), [](auto& c) { return c.kind != CreativeKind::Banner; });
 }
@@ -57,6 +62,7 @@ uint64_t AdOverlay::Add(ShownCreative creative, Hooks hooks) {
     creatives_.push_back(std::move(creative));
     hooks_.push_back(std::move(hooks));
   }
+  SyncCover();
   return id;
 }
 
@@ -65,6 +71,7 @@ void AdOverlay::Remove(uint64_t id) {
     if (creatives_[i].id == id) {
       creatives_.erase(creatives_.begin() + i);
       hooks_.erase(hooks_.begin() + i);
+      SyncCover();
       return;
     }
 }
@@ -79,6 +86,7 @@ void AdOverlay::Close(size_t index) {
   auto onClose = std::move(hooks_[index].onClose);
   creatives_.erase(creatives_.begin() + index);
   hooks_.erase(hooks_.begin() + index);
+  SyncCover();
   if (onClose) onClose();
 }
 
@@ -143,6 +151,7 @@ void AdOverlay::Reset() {
   creatives_.clear();
   hooks_.clear();
   nextId_ = 0;
+  SyncCover();
 }
 
 }  // namespace hl::sdk::admob

@@ -10,13 +10,18 @@
 // Headless runs (TestNetworkSettings::autoCloseFullScreen) close full-screen ads by
 // themselves, so the bot and the tests go on.
 //
+// While a full-screen ad is up the app is paused (AppLifecycle cover); the overlay itself runs
+// on the platform's clock.
+//
 // Geometry is in screen pixels, origin at the top left, y down; sizes scale with the screen
 // width (a screen 360 dp wide).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/platform/app_lifecycle.h"
 #include "sdk/admob/ad_types.h"
 
 namespace hl::sdk::admob {
@@ -76,6 +81,10 @@ class AdOverlay {
 
  private:
   void Close(size_t index);
+  // A full-screen ad covers the game the way the ad's own activity does on a phone: the game
+  // is paused while one is up, whatever takes it away (closed, or its ad object destroyed).
+  void SyncCover();
+  std::unique_ptr<AppLifecycle::Cover> cover_;
 
   std::vector<ShownCreative> creatives_;
   std::vector<Hooks> hooks_;  // parallel to creatives_

@@ -18,4 +18,4 @@ assert lines[-1]["event"] == "summary" and lines[-1]["levels"] == 3, lines[-1]
 print("three levels ok:", lines[-1])
 PY
 prefs=$("$game" --dump-prefs --data-dir "$dir")
-python3 -c 'import json,sys; p=json.loads(sys.argv[1]); assert p["PLAYER_CURRENT_LEVEL"]==3 and p["CURRENT_SKIN_ID"]==1, p; print("prefs ok:", p)' "$prefs"
+python3 -c 'import json,sys; p=json.loads(sys.argv[1]); assert p["PLAYER_CURRENT_LEVEL"]==3 and p["CURRENT_SKIN_ID"]==1 and p["PLAYER_COIN"]>=3*150, p; print("prefs ok:", p)' "$prefs"

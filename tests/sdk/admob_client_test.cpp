@@ -165,6 +165,34 @@ TEST_F(AdMobClientTest, AnAdCoveringAPausedGameCountsDownAndClosesOnWallTime) {
   EXPECT_EQ(log.calls, (std::vector<std::string>{"loaded", "opening", "reward", "closed"}));
 }
 
+TEST_F(AdMobClientTest, AFullScreenAdPausesTheAppUntilItClosesOrIsDestroyed) {
+  AppLifecycle::Reset();
+  UseNetwork("latency=0.1-0.1", /*autoClose=*/true);
+  {
+    InterstitialAd interstitial("i");
+    interstitial.LoadAd(Request());
+    frames.Seconds(0.2f);
+    EXPECT_FALSE(AppLifecycle::Paused());
+    interstitial.Show();
+    EXPECT_TRUE(AppLifecycle::Paused());
+    frames.Seconds(2.1f);  // it closes by itself
+    EXPECT_FALSE(AppLifecycle::Paused());
+  }
+  // Destroyed while it is shown: the pause ends with it.
+  auto rewarded = std::make_unique<RewardedAd>("r");
+  rewarded->LoadAd(Request());
+  frames.Seconds(0.2f);
+  rewarded->Show();
+  EXPECT_TRUE(AppLifecycle::Paused());
+  rewarded.reset();
+  EXPECT_FALSE(AppLifecycle::Paused());
+  // A banner covers nothing.
+  BannerView banner("b", AdSize::Banner, AdPosition::Bottom);
+  banner.LoadAd(Request());
+  frames.Seconds(0.2f);
+  EXPECT_FALSE(AppLifecycle::Paused());
+}
+
 TEST_F(AdMobClientTest, FailToShowReportsWithoutPresenting) {
   UseNetwork("latency=0.1-0.1,fault=fail-to-show");
   RewardedAd rewarded("r");

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "engine/path/road_path.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/follwer_waiter.h"
 #include "game/core/hazard_radar.h"
 #include "game/core/jump_scale.h"
@@ -43,6 +44,7 @@ struct Driver {
       held = gm->hasStart && !gm->hasReachFinal && (blind || HazardRadar::SafeToDrive());
     }
     Input::SetScriptedPointer(held, {10, 10});
+    UiSystem::ProcessPointer();  // the screens' buttons hear the tap first, as in the game
   }
 };
 

@@ -3,6 +3,9 @@
 #include "tests/game/screens/screens_fixture.h"
 
 #include "engine/path/road_path.h"
+#include "engine/platform/app_lifecycle.h"
+#include "sdk/admob/ad_overlay.h"
+#include "sdk/admob/test_network.h"
 #include "game/core/path_follower.h"
 #include "game/core/player.h"
 #include "game/core/player_data.h"
@@ -93,6 +96,56 @@ TEST_F(ReviveTest, RewardRevivesTheCarOnceAndRewardsElsewhereReviveNothing) {
   scene->Seconds(6.0f);
   EXPECT_EQ(ReportLines("revive").size(), 1u);
   EXPECT_EQ(Restarts(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The real ad client over the simulated network: a rewarded ad covers the game and pauses it.
+class ReviveWithAdClientTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    ScreensTest::SetUp();
+    AppLifecycle::Reset();
+    sdk::admob::TestNetworkSettings network;
+    network.latencyMin = network.latencyMax = 0.2;
+    network.autoCloseFullScreen = true;
+    network.rewardedCountdownSeconds = 8;  // longer than the revive countdown
+    sdk::admob::SetTestNetworkSettings(network);
+    GameAd::SetFactoryMaker({});  // the AdMob adapters
+    Destroy(&ad->gameObject());
+    scene->Frame();
+    ad = GameObject::Create("GameAd")->AddComponent<GameAd>();
+    ad->LoadAll();
+    for (int i = 0; i < 120 && !gm().AdReady(); ++i) scene->Frame();
+    ASSERT_TRUE(gm().AdReady());
+  }
+};
+
+TEST_F(ReviveWithAdClientTest, ARewardedAdLongerThanTheCountdownStillRevivesTheCar) {
+  Tap(Panel<StartPanel>("StartPanel").btn_TapToStart);
+  gm().GameFail();
+  scene->Seconds(2.1f);
+  RestartPanel& screen = Panel<RestartPanel>("RevivePanel");
+  ASSERT_TRUE(Shown(screen.btn_Revive));
+  const float gameTime = Time::time();
+  Tap(screen.btn_Revive);
+  ASSERT_TRUE(sdk::admob::AdOverlay::Main().HasFullScreen());
+  EXPECT_TRUE(AppLifecycle::Paused());
+  scene->Seconds(7.0f);  // the ad plays on; the game's clock and the countdown stand still
+  EXPECT_LT(Time::time() - gameTime, 0.1f);
+  EXPECT_TRUE(Shown("RevivePanel"));
+  EXPECT_GT(screen.CountDown(), 0.9f);
+  scene->Seconds(1.5f);  // the reward, then the ad closes
+  EXPECT_EQ(ReportLines("revive").size(), 1u);
+  EXPECT_EQ(ReportLines("restart").size(), 0u);
+  EXPECT_FALSE(Shown("RevivePanel"));
+  EXPECT_TRUE(Shown("MainPanel"));
+  scene->Seconds(1.0f);
+  EXPECT_FALSE(AppLifecycle::Paused());
+  EXPECT_TRUE(gm().hasStart);
+  EXPECT_GT(Time::time() - gameTime, 0.5f);  // the game runs again
 }
 
 }  // namespace

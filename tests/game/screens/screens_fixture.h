@@ -52,7 +52,6 @@ class ScreensTest : public ::testing::Test {
     scene->beforeUpdates = [this] {
       Input::SetScriptedPointer(held, at);
       UiSystem::ProcessPointer();
-      sdk::TickClients();
     };
     scene->Frame();
   }
