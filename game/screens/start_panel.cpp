@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/player_data.h"
 #include "game/core/vibrate_manager.h"
+#include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "game/screens/ui_manager.h"
 
 namespace hl {
@@ -45,9 +46,10 @@ void StartPanel::OnClickBtnSonance() { ShowOne(sonanceImage, notSonanceImage, Au
 
 void StartPanel::OnClickBtnDailyReward() {
   if (!UIManager::Instance) return;
-  // The calendar's window is the child "panel" of its screen; the screen itself stays active.
-  if (GameObject* screen = UIManager::Instance->GetPanel("DailyRewardPanel"))
-    if (GameObject* window = screen->FindChild("panel")) window->SetActive(true);
+  // The calendar's screen stays active for its own bookkeeping; only its window opens.
+  GameObject* screen = UIManager::Instance->GetPanel("DailyRewardPanel");
+  auto* calendar = screen ? screen->GetComponent<GameModule::Retention::DailyRewardsInterface>() : nullptr;
+  if (GameObject* window = calendar ? calendar->panel.get() : nullptr) window->SetActive(true);
 }
 
 void StartPanel::OnClickTapToStart() {

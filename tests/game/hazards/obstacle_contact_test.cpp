@@ -109,11 +109,11 @@ TEST_F(ObstacleContactTest, TheReviveCountdownHoldsWhileTheGameIsMinimised) {
   ASSERT_TRUE(revive && revive->activeSelf());
   const float clock = Time::time();
   AppLifecycle::SetMinimised(true);
-  scene.Seconds(RestartPanel::CountdownSeconds + 30);
+  scene.Seconds(RestartPanel::CountDownSeconds + 30);
   EXPECT_TRUE(revive->activeSelf()) << "no restart while away";
   EXPECT_EQ(Time::time(), clock);
   AppLifecycle::SetMinimised(false);
-  scene.Seconds(RestartPanel::CountdownSeconds + 0.5f);
+  scene.Seconds(RestartPanel::CountDownSeconds + 0.5f);
   EXPECT_FALSE(revive->activeSelf()) << "the countdown runs out once back";
 }
 
