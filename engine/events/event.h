@@ -4,8 +4,12 @@
 //  - a member handler is removed by (object, method) identity;
 //  - raising with no handlers does nothing;
 //  - subscribing or unsubscribing inside a handler takes effect after the raise in progress
-//    (the raise calls exactly the handlers that were subscribed when it began).
+//    (the raise calls exactly the handlers that were subscribed when it began);
+//  - a member handler of an object with a life token (every scene Object: components, game
+//    objects) dies with it: once the object is destroyed it is never called again, whether or
+//    not it was removed, even when it dies during a raise. Static events rely on this too.
 // Copying an event gives an empty one: subscriptions belong to the object that made them.
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -13,6 +17,12 @@
 #include <vector>
 
 namespace hl {
+
+// An object whose destruction expires a token it hands out (hl::Object).
+template <class C>
+concept HasLifeToken = requires(const C& c) {
+  { c.LifeToken() } -> std::convertible_to<std::weak_ptr<char>>;
+};
 
 // Identity of a subscription: the bound object and the bytes of the member pointer.
 struct HandlerKey {
@@ -42,7 +52,12 @@ class Event {
   template <class C, class M>
   void Add(C* obj, M method) {
     HandlerKey key = MakeKey(obj, method);
-    Insert({key, [obj, method](Args... args) { (obj->*method)(args...); }});
+    Entry e{key, [obj, method](Args... args) { (obj->*method)(args...); }, {}, false};
+    if constexpr (HasLifeToken<C>) {
+      e.life = obj->LifeToken();
+      e.mortal = true;
+    }
+    Insert(std::move(e));
   }
   template <class C, class M>
   void Remove(C* obj, M method) {
@@ -53,7 +68,7 @@ class Event {
   uint64_t Add(Handler handler) {
     HandlerKey key;
     key.token = ++nextToken_;
-    Insert({key, std::move(handler)});
+    Insert({key, std::move(handler), {}, false});
     return key.token;
   }
   void Remove(uint64_t token) {
@@ -62,8 +77,12 @@ class Event {
     Erase(key);
   }
 
-  bool HasSubscribers() const { return !entries_.empty(); }
-  size_t Count() const { return entries_.size(); }
+  bool HasSubscribers() const { return Count() > 0; }
+  size_t Count() const {
+    size_t n = 0;
+    for (const auto& e : entries_) n += e.Alive();
+    return n;
+  }
   void Clear() {
     if (raising_ > 0) {
       for (auto& e : entries_) pendingRemovals_.push_back(e.key);
@@ -78,7 +97,8 @@ class Event {
     ++raising_;
     // Index loop: entries_ is not changed while raising_ > 0.
     const size_t count = entries_.size();
-    for (size_t i = 0; i < count; ++i) entries_[i].handler(args...);
+    for (size_t i = 0; i < count; ++i)
+      if (entries_[i].Alive()) entries_[i].handler(args...);
     if (--raising_ == 0) ApplyPending();
   }
   void operator()(Args... args) { Invoke(args...); }
@@ -87,6 +107,9 @@ class Event {
   struct Entry {
     HandlerKey key;
     Handler handler;
+    std::weak_ptr<char> life;
+    bool mortal = false;  // bound to `life`
+    bool Alive() const { return !mortal || !life.expired(); }
   };
 
   template <class C, class M>
@@ -100,11 +123,15 @@ class Event {
   }
 
   void Insert(Entry e) {
-    if (raising_ > 0)
+    if (raising_ > 0) {
       pendingAdds_.push_back(std::move(e));
-    else
+    } else {
+      DropDead();
       entries_.push_back(std::move(e));
+    }
   }
+  // Forgets handlers whose object is gone (never while raising: the raise indexes entries_).
+  void DropDead() { std::erase_if(entries_, [](const Entry& e) { return !e.Alive(); }); }
 
   void Erase(const HandlerKey& key) {
     if (raising_ > 0) {
@@ -117,7 +144,9 @@ class Event {
       pendingRemovals_.push_back(key);
       return;
     }
-    // Removes the last matching entry, as a delegate removal does.
+    // Removes the last matching entry, as a delegate removal does. The dead go first, so a
+    // new object at a dead one's address removes its own handler.
+    DropDead();
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
       if (it->key == key) {
         entries_.erase(std::next(it).base());
@@ -131,6 +160,7 @@ class Event {
     pendingRemovals_.clear();
     pendingAdds_.clear();
     for (auto& key : removals) Erase(key);
+    DropDead();
     for (auto& e : adds) entries_.push_back(std::move(e));
   }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/events/event.h"
+#include "engine/scene/scene.h"
+#include "tests/support/frame_driver.h"
 
 using namespace hl;
 
@@ -61,6 +64,41 @@ TEST(EventTest, CopyStartsEmptyAndScopedSubscriptionUnsubscribes) {
   }
   e.Invoke();
   EXPECT_EQ(hits, 1);
+}
+
+// Subscribes in Awake and never removes itself, as a careless component would.
+class Subscriber : public Behaviour<Subscriber> {
+ public:
+  static inline Event<int> heard;  // static, like the game's app-wide events
+  std::vector<std::string>* log = nullptr;
+  std::function<void()> onHear;
+  void Hear(int v) {
+    log->push_back(gameObject().name() + ":" + std::to_string(v));
+    if (auto act = onHear) act();  // a copy: the call may destroy this component
+  }
+
+ protected:
+  void Awake() override { heard.Add(this, &Subscriber::Hear); }
+};
+
+TEST(EventTest, ADestroyedComponentIsNeverCalledEvenWithoutItsRemove) {
+  test::FrameDriver frames;
+  std::vector<std::string> log;
+  Subscriber* subs[3];
+  for (int i = 0; i < 3; ++i) {
+    subs[i] = GameObject::Create(std::string(1, char('a' + i)))->AddComponent<Subscriber>();
+    subs[i]->log = &log;
+  }
+  Subscriber::heard.Invoke(1);
+  Destroy(&subs[1]->gameObject());
+  frames.Frame();
+  Subscriber::heard.Invoke(2);
+  EXPECT_EQ(Subscriber::heard.Count(), 2u);
+  // The first handler destroys every object while the raise is under way.
+  subs[0]->onHear = [] { SceneManager::Reset(); };
+  Subscriber::heard.Invoke(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:1", "c:1", "a:2", "c:2", "a:3"}));
+  EXPECT_FALSE(Subscriber::heard.HasSubscribers());
 }
 
 }  // namespace
