@@ -24,6 +24,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_model_view.h"
+#include "engine/ui/world_renderers.h"
 
 namespace hl {
 
@@ -84,6 +85,41 @@ void ReadInto(FieldReader& r, std::string_view key, T current, Setter set) {
   if (!r.Has(key)) return;
   r.Read(key, current);
   set(current);
+}
+
+// The text and how it looks (shared by Text and WorldText).
+void ReadTextLooks(Text& t, FieldReader& r) {
+  ReadInto(r, "text", std::string(), [&](const std::string& v) { t.SetText(v); });
+  ReadInto(r, "fontSize", t.fontSize(), [&](int v) {
+    if (v < 1) r.Error("fontSize", "a whole number above 0");
+    t.SetFontSize(v);
+  });
+  FontStyle style = t.fontStyle();
+  r.ReadEnum("fontStyle", style, {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}});
+  t.SetFontStyle(style);
+  TextAnchor a = t.alignment();
+  r.ReadEnum("alignment", a, kAnchors);
+  t.SetAlignment(a);
+  HorizontalWrapMode h = t.horizontalOverflow();
+  r.ReadEnum("horizontalOverflow", h, {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+  t.SetHorizontalOverflow(h);
+  VerticalWrapMode v = t.verticalOverflow();
+  r.ReadEnum("verticalOverflow", v, {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+  t.SetVerticalOverflow(v);
+  ReadInto(r, "lineSpacing", t.lineSpacing(), [&](float s) { t.SetLineSpacing(s); });
+  ReadInto(r, "resizeTextForBestFit", t.resizeTextForBestFit(), [&](bool b) { t.SetResizeTextForBestFit(b); });
+  int minSize = t.resizeTextMinSize(), maxSize = t.resizeTextMaxSize();
+  r.Read("resizeTextMinSize", minSize);
+  r.Read("resizeTextMaxSize", maxSize);
+  if (minSize < 1 || maxSize < minSize) r.Error("resizeTextMaxSize", "1 <= resizeTextMinSize <= resizeTextMaxSize");
+  t.SetResizeTextSizes(minSize, maxSize);
+  TextEffect e = t.effect();
+  r.ReadEnum("effect", e, {{"None", TextEffect::None}, {"Shadow", TextEffect::Shadow}, {"Outline", TextEffect::Outline}});
+  t.SetEffect(e);
+  ReadInto(r, "effectColor", t.effectColor(), [&](const Color& c) { t.SetEffectColor(c); });
+  Vector2 d = t.effectDistance();
+  ReadVec2(r, "effectDistance", d);
+  t.SetEffectDistance(d);
 }
 
 }  // namespace
@@ -175,37 +211,7 @@ void RegisterUiComponents() {
 
   ComponentRegistry::Register<Text>("Text", [](Text& t, FieldReader& r) {
     ReadGraphic(t, r);
-    ReadInto(r, "text", std::string(), [&](const std::string& v) { t.SetText(v); });
-    ReadInto(r, "fontSize", t.fontSize(), [&](int v) {
-      if (v < 1) r.Error("fontSize", "a whole number above 0");
-      t.SetFontSize(v);
-    });
-    FontStyle style = t.fontStyle();
-    r.ReadEnum("fontStyle", style, {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}});
-    t.SetFontStyle(style);
-    TextAnchor a = t.alignment();
-    r.ReadEnum("alignment", a, kAnchors);
-    t.SetAlignment(a);
-    HorizontalWrapMode h = t.horizontalOverflow();
-    r.ReadEnum("horizontalOverflow", h, {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-    t.SetHorizontalOverflow(h);
-    VerticalWrapMode v = t.verticalOverflow();
-    r.ReadEnum("verticalOverflow", v, {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
-    t.SetVerticalOverflow(v);
-    ReadInto(r, "lineSpacing", t.lineSpacing(), [&](float s) { t.SetLineSpacing(s); });
-    ReadInto(r, "resizeTextForBestFit", t.resizeTextForBestFit(), [&](bool b) { t.SetResizeTextForBestFit(b); });
-    int minSize = t.resizeTextMinSize(), maxSize = t.resizeTextMaxSize();
-    r.Read("resizeTextMinSize", minSize);
-    r.Read("resizeTextMaxSize", maxSize);
-    if (minSize < 1 || maxSize < minSize) r.Error("resizeTextMaxSize", "1 <= resizeTextMinSize <= resizeTextMaxSize");
-    t.SetResizeTextSizes(minSize, maxSize);
-    TextEffect e = t.effect();
-    r.ReadEnum("effect", e, {{"None", TextEffect::None}, {"Shadow", TextEffect::Shadow}, {"Outline", TextEffect::Outline}});
-    t.SetEffect(e);
-    ReadInto(r, "effectColor", t.effectColor(), [&](const Color& c) { t.SetEffectColor(c); });
-    Vector2 d = t.effectDistance();
-    ReadVec2(r, "effectDistance", d);
-    t.SetEffectDistance(d);
+    ReadTextLooks(t, r);
   });
 
   ComponentRegistry::Register<Button>("Button", [](Button& b, FieldReader& r) {
@@ -277,6 +283,29 @@ void RegisterUiComponents() {
     r.Read("minHeight", e.minHeight);
     r.Read("preferredWidth", e.preferredWidth);
     r.Read("preferredHeight", e.preferredHeight);
+  });
+
+  ComponentRegistry::Register<WorldText>("WorldText", [](WorldText& w, FieldReader& r) {
+    ReadEnabled(w, r);
+    r.Read("sortingOrder", w.sortingOrder);
+    ReadInto(r, "color", w.text.color(), [&](const Color& c) { w.text.SetColor(c); });
+    ReadTextLooks(w.text, r);
+    ReadVec2(r, "boxSize", w.boxSize);
+    r.Read("unitsPerPixel", w.unitsPerPixel);
+    if (w.unitsPerPixel <= 0) {
+      r.Error("unitsPerPixel", "a number above 0");
+      w.unitsPerPixel = 0.01f;
+    }
+    r.Read("faceCamera", w.faceCamera);
+  });
+
+  ComponentRegistry::Register<WorldSprite>("WorldSprite", [](WorldSprite& w, FieldReader& r) {
+    ReadEnabled(w, r);
+    r.Read("sortingOrder", w.sortingOrder);
+    r.Read("sprite", w.sprite);
+    r.Read("color", w.color);
+    ReadVec2(r, "size", w.size);
+    r.Read("faceCamera", w.faceCamera);
   });
 }
 
