@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/hazard-lane/replay.h"
 #include "apps/hazard-lane/session.h"
 #include "engine/base/clock.h"
 #include "engine/base/report.h"
@@ -47,7 +48,19 @@ int DumpPrefs(const Options& options) {
 }
 
 int RunGame(Options options, const char* argv0) {
-  if (!options.dataDir.empty()) {
+  std::optional<ReplayReader> replay;
+  if (!options.replay.empty()) {
+    std::string error;
+    replay = ReplayReader::Load(options.replay, error);
+    if (!replay) {
+      std::fprintf(stderr, "hazard-lane: --replay %s\n", error.c_str());
+      return 2;
+    }
+    // The recording says how the run was played and when it stopped.
+    options.headless = true;
+    if (options.levels < 0) options.levels = replay->header().levels;
+  }
+  if (!options.dataDir.empty() && !replay) {
     // A folder the player named must be usable; only a save already in it may be read as it stands.
     DataFolder::Set(options.dataDir);
     std::string why;
@@ -61,9 +74,10 @@ int RunGame(Options options, const char* argv0) {
     std::fprintf(stderr, "hazard-lane: --screenshot needs a display to render on (DISPLAY or WAYLAND_DISPLAY); none is set\n");
     return 2;
   }
-  if (options.headless && options.frames < 0 && options.levels < 0)
+  if (options.headless && options.frames < 0 && options.levels < 0 && !replay)
     std::fprintf(stderr, "hazard-lane: --headless without --frames or --levels runs until it is stopped (Ctrl+C)\n");
   Session session(std::move(options));
+  if (replay) session.UseReplay(std::move(*replay));
   if (!session.Start(argv0)) return 1;
   const Options& o = session.options();
   // A bot run that never finishes its levels must still end: ten minutes of game time a level.

@@ -109,6 +109,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   app.add_option("--screenshot", shots, "Save a PNG of frame FRAME at PATH (FRAME:PATH)");
   app.add_option("--width", width, "Window width in pixels, 64 to 16384");
   app.add_option("--height", height, "Window height in pixels, 64 to 16384");
+  app.add_option("--record", o.record, "Write a replay of this run (seed, frame times, input) to FILE");
+  app.add_option("--replay", o.replay,
+                 "Play a recorded run back headless, in a scratch data folder, to the same report lines");
   app.add_flag("--fullscreen", o.fullscreen, "Fullscreen window");
   std::string clockOffset;
   app.add_option("--clock-offset", clockOffset, "Move the device clock by HOURS (fractions allowed, negative for back)");

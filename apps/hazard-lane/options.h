@@ -32,6 +32,8 @@ struct Options {
   bool fullscreen = false;
   double clockOffsetHours = 0;  // moves the device clock (trying the login calendar by hand)
   bool debugCalendar = false;   // the login calendar's debug buttons
+  std::string record;  // write a replay of this run here
+  std::string replay;  // play this replay file instead of a player
 };
 
 // Parses argv. On a bad command line returns nothing and sets `error` to one line; on --help

@@ -56,10 +56,28 @@ bool Session::Start(const char* argv0) {
   AppLifecycle::CatchTerminationSignals();
   if (options_.reportJsonl) Report::SetOutput(stdout);
 
-  DeviceClock::SetOffset(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-      std::chrono::duration<double, std::ratio<3600>>(options_.clockOffsetHours)));
-  Random::InitState(options_.seedGiven ? options_.seed
-                                       : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  if (replay_) {
+    const ReplayHeader& h = replay_->header();
+    options_.headless = true;
+    options_.autoplay = h.autoplay;
+    options_.ads = h.ads;
+    options_.debugCalendar = h.debugCalendar;
+    seed_ = h.seed;
+    adsSeed_ = h.adsSeed;
+    if (h.width != 540 || h.height != 1124)
+      Log::Warning("the replay was recorded in a " + std::to_string(h.width) + "x" + std::to_string(h.height) +
+                   " window; it plays on 540x1124, where taps on screen widgets may land elsewhere");
+    // The device clock runs on from where the recording's stood.
+    DeviceClock::SetOffset(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::nanoseconds((h.deviceTicks - DeviceClock::LocalTicks()) * 100)));
+  } else {
+    DeviceClock::SetOffset(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double, std::ratio<3600>>(options_.clockOffsetHours)));
+    seed_ = options_.seedGiven ? options_.seed
+                               : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    adsSeed_ = options_.seedGiven ? options_.seed : 0;
+  }
+  Random::InitState(seed_);
   Resources::UseDefaultRoots(argv0);
   InstallResourceLoaders();
   RegisterAndroidStandIns();
@@ -105,13 +123,16 @@ bool Session::Start(const char* argv0) {
   std::string adsError;
   auto network = sdk::admob::ParseTestNetworkSettings(options_.ads, adsError);  // checked at parse time
   if (network) {
-    network->seed = options_.seedGiven ? options_.seed : 0;
-    network->autoCloseFullScreen = options_.headless;
+    network->seed = adsSeed_;
+    network->autoCloseFullScreen = replay_ ? replay_->header().autoCloseAds : options_.headless;
     sdk::admob::SetTestNetworkSettings(*network);
   }
   sdk::SetDataFolder(saveWritable_ ? DataFolder::Get() : fs::path());
 
   GameModule::Retention::DailyRewardsInterface::forceDebug = options_.debugCalendar;
+
+  if (!options_.record.empty() && !StartRecording()) return false;
+
   RegisterGameScenes();
   if (!StartApp()) return false;
   if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(options_.botErrors, options_.seedGiven ? options_.seed : 0);
@@ -120,9 +141,12 @@ bool Session::Start(const char* argv0) {
 }
 
 bool Session::OpenSave() {
-  // The demo is something to watch, not the player's game: it plays on a scratch folder.
-  if (demo_ && options_.dataDir.empty()) {
-    scratch_ = fs::temp_directory_path() / ("hazard-lane-demo-" + std::to_string(getpid()));
+  // The demo is something to watch, not the player's game, and a replay brings its own save:
+  // both play on a scratch folder.
+  if ((demo_ && options_.dataDir.empty()) || replay_) {
+    scratch_ = fs::temp_directory_path() / ((replay_ ? "hazard-lane-replay-" : "hazard-lane-demo-") + std::to_string(getpid()));
+    std::error_code ec;
+    fs::remove_all(scratch_, ec);  // a folder left by an earlier process of the same id
     options_.dataDir = scratch_.string();
   }
   if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
@@ -138,6 +162,14 @@ bool Session::OpenSave() {
       return false;
     }
     PreferenceStore::Open(save);  // a failure is reported by the store; play goes on in memory
+    if (replay_) {
+      for (const auto& [key, value] : replay_->header().prefs.items()) {
+        if (value.is_string())
+          PreferenceStore::SetString(key, value.get<std::string>());
+        else
+          PreferenceStore::SetInt(key, value.get<int>());
+      }
+    }
   } else if (std::error_code ec; fs::exists(save, ec)) {
     PreferenceStore::Open(save);  // read-only, with the store's own warning
   } else {
@@ -149,10 +181,16 @@ bool Session::OpenSave() {
 void Session::WireLoop() {
   AddGamePhases(loop_);
   loop_.Add(FramePhase::Input, [this] {
-    Input::PumpEvents([](const SDL_Event& e) { AppLifecycle::HandleSdlEvent(e); });
-    if (window_ && window_->lost()) AppLifecycle::RequestQuit("the window was destroyed");
+    if (replay_)
+      ReplayInput();
+    else
+      PumpInput();
     // Esc on the desk is the phone's Back key: it leaves the game.
     if (Input::GetKeyDown(KeyCode::Escape)) AppLifecycle::RequestQuit("Back key");
+    if (recorder_ && AppLifecycle::QuitRequested() && !quitRecorded_) {
+      thisFrame_.quit = AppLifecycle::QuitReason();
+      quitRecorded_ = true;
+    }
   });
   // The bot reads the game each logic step and plays through the same pointer a finger uses;
   // taps on an ad's close button go to the ad, also while the ad covers a paused game.
@@ -172,7 +210,63 @@ void Session::WireLoop() {
   loop_.SetInterpolation(onScreen);
   // Headless frames cover a fixed game time, all of which is played; a window follows the wall
   // clock and drops what a long stall would take to catch up on (a tenth of a second).
-  loop_.SetMaxStepsPerFrame(onScreen ? 6 : static_cast<int>(std::ceil(60.0 / options_.fps)) + 1);
+  maxSteps_ = onScreen ? 6 : static_cast<int>(std::ceil(60.0 / options_.fps)) + 1;
+  if (replay_) maxSteps_ = replay_->header().maxSteps;
+  loop_.SetMaxStepsPerFrame(maxSteps_);
+}
+
+void Session::PumpInput() {
+  PumpResult pumped = Input::PumpEvents([](const SDL_Event& e) { AppLifecycle::HandleSdlEvent(e); });
+  if (window_ && window_->lost()) AppLifecycle::RequestQuit("the window was destroyed");
+  if (!recorder_) return;
+  thisFrame_.input = std::move(pumped.changes);
+  if (AppLifecycle::Minimised() != minimisedSeen_) thisFrame_.minimised = minimisedSeen_ = AppLifecycle::Minimised();
+  if (AppLifecycle::InBackground() != backgroundSeen_)
+    thisFrame_.background = backgroundSeen_ = AppLifecycle::InBackground();
+}
+
+void Session::ReplayInput() {
+  // What the frame holds is also what a recording of this replay keeps of it.
+  for (const InputChange& change : thisFrame_.input) Input::Apply(change);
+  if (thisFrame_.minimised) AppLifecycle::SetMinimised(*thisFrame_.minimised);
+  if (thisFrame_.background) AppLifecycle::SetInBackground(*thisFrame_.background);
+  if (!thisFrame_.quit.empty()) {
+    AppLifecycle::RequestQuit(thisFrame_.quit);
+    quitRecorded_ = true;
+  }
+}
+
+bool Session::StartRecording() {
+  // Recording a replay keeps what the replay brought.
+  ReplayHeader h = replay_ ? replay_->header() : ReplayHeader{};
+  h.seed = seed_;
+  h.adsSeed = adsSeed_;
+  h.ads = options_.ads;
+  h.autoplay = options_.autoplay;
+  h.debugCalendar = options_.debugCalendar;
+  h.levels = options_.levels;
+  if (!replay_) {
+    const bool onScreen = window_ && !window_->hidden();
+    h.autoCloseAds = options_.headless;
+    h.maxSteps = onScreen ? 6 : static_cast<int>(std::ceil(60.0 / options_.fps)) + 1;
+    h.width = onScreen ? window_->drawableWidth() : 540;
+    h.height = onScreen ? window_->drawableHeight() : 1124;
+  }
+  h.deviceTicks = DeviceClock::LocalTicks();
+  h.prefs = nlohmann::json::object();
+  for (const auto& e : PreferenceStore::All()) {
+    if (e.isInt)
+      h.prefs[e.key] = e.intValue;
+    else
+      h.prefs[e.key] = e.stringValue;
+  }
+  std::string error;
+  recorder_ = std::make_unique<ReplayWriter>();
+  if (!recorder_->Open(options_.record, h, error)) {
+    std::fprintf(stderr, "hazard-lane: --record %s\n", error.c_str());
+    return false;
+  }
+  return true;
 }
 
 void Session::TakeScreenshots() {
@@ -190,7 +284,20 @@ bool Session::Frame(const std::function<bool()>& stopAfterStep) {
   // run on the loop's fixed step.
   double frameSeconds = 1.0 / options_.fps;
   if (onScreen) frameSeconds = FrameLoop::SnapToStep(std::max(real, 0.0));
-  loop_.RunFrame(frameSeconds, options_.headless ? frameSeconds : real, stopAfterStep);
+  if (!options_.headless) real = std::min(real, 3600.0);
+  else real = frameSeconds;
+  if (replay_) {
+    if (!replay_->Next(thisFrame_)) return false;  // the recording is over
+    frameSeconds = thisFrame_.seconds;
+    real = thisFrame_.realSeconds;
+  }
+  loop_.RunFrame(frameSeconds, real, stopAfterStep);
+  if (recorder_) {
+    thisFrame_.seconds = frameSeconds;
+    thisFrame_.realSeconds = real;
+    recorder_->Frame(thisFrame_);
+    thisFrame_ = {};
+  }
   ++frame_;
   if (onScreen) Pace();
   return !AppLifecycle::QuitRequested();
@@ -218,6 +325,7 @@ void Session::Stop() {
   window_.reset();
   AudioSystem::Shutdown();
   PreferenceStore::Close();
+  if (recorder_) recorder_->Close();
   lock_.reset();
   if (!scratch_.empty()) {
     std::error_code ec;

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "apps/hazard-lane/autoplay_bot.h"
 #include "apps/hazard-lane/options.h"
+#include "apps/hazard-lane/replay.h"
 #include "engine/app/frame_loop.h"
 
 namespace hl {
@@ -24,6 +26,9 @@ class Session {
   explicit Session(Options options);
   ~Session();
 
+  // Plays `replay` instead of a player (before Start): its seeds, settings, save, frame times
+  // and input.
+  void UseReplay(ReplayReader replay) { replay_ = std::move(replay); }
   // Sets everything up and loads the game scene. False (after one message) when it cannot run.
   bool Start(const char* argv0);
   // One rendered frame; false once the app was asked to quit (window closed or destroyed, Back
@@ -47,6 +52,9 @@ class Session {
   void WireLoop();
   void TakeScreenshots();
   void Pace();
+  void ReplayInput();
+  void PumpInput();
+  bool StartRecording();
 
   Options options_;
   FrameLoop loop_;
@@ -56,6 +64,13 @@ class Session {
   std::filesystem::path scratch_;  // the demo's own data folder, removed at Stop
   bool saveWritable_ = false;
   bool screenshotFailed_ = false;
+  std::optional<ReplayReader> replay_;
+  std::unique_ptr<ReplayWriter> recorder_;
+  ReplayFrame thisFrame_;  // the replayed frame, or what the recorder keeps of this one
+  bool quitRecorded_ = false;
+  bool minimisedSeen_ = false, backgroundSeen_ = false;
+  uint64_t seed_ = 0, adsSeed_ = 0;
+  int maxSteps_ = 6;
   long frame_ = 0;
   bool stopped_ = false;
   bool demo_ = false;

@@ -1,15 +1,48 @@
 // Input::PumpEvents: the SDL event loop of one frame.
 #include <SDL2/SDL.h>
 
+#include <array>
+
 #include "engine/input/input.h"
 
 namespace hl {
+namespace {
+
+// The part of the input a change is made of, to tell what an event changed.
+struct Seen {
+  bool held = false;
+  Vector2 position{};
+  std::array<bool, static_cast<size_t>(KeyCode::Count)> keys{};
+  static Seen Now() {
+    Seen s{Input::GetMouseButton(0), Input::mousePosition(), {}};
+    for (size_t k = 1; k < s.keys.size(); ++k) s.keys[k] = Input::GetKey(static_cast<KeyCode>(k));
+    return s;
+  }
+  void NoteChanges(const Seen& after, std::vector<InputChange>& out) const {
+    if (after.held != held || after.position != position)
+      out.push_back({InputChange::Kind::Pointer, after.held, after.position, KeyCode::None});
+    for (size_t k = 1; k < keys.size(); ++k)
+      if (after.keys[k] != keys[k]) out.push_back({InputChange::Kind::Key, after.keys[k], {}, static_cast<KeyCode>(k)});
+  }
+};
+
+}  // namespace
 
 PumpResult Input::PumpEvents(const std::function<void(const SDL_Event&)>& otherEvents) {
   PumpResult out;
   if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return out;
   SDL_Event e;
+  Seen before = Seen::Now();
   while (SDL_PollEvent(&e)) {
+    struct NoteAfter {  // whatever the event did to the input, in the order it happened
+      Seen& before;
+      std::vector<InputChange>& out;
+      ~NoteAfter() {
+        Seen after = Seen::Now();
+        before.NoteChanges(after, out);
+        before = after;
+      }
+    } note{before, out.changes};
     if (HandleEvent(e)) continue;
     if (otherEvents) otherEvents(e);
     switch (e.type) {

@@ -126,6 +126,18 @@ void Input::ScriptKeyDown(KeyCode key) {
   S().tapped.push_back(key);
 }
 
+void Input::SetScriptedKey(KeyCode key, bool down) {
+  Button* b = Key(key);
+  if (!b) return;
+  if (down) b->Press();
+  else b->Release();
+}
+
+void Input::Apply(const InputChange& c) {
+  if (c.kind == InputChange::Kind::Pointer) SetScriptedPointer(c.down, c.position);
+  else SetScriptedKey(c.key, c.down);
+}
+
 void Input::ReleaseAll() {
   State& s = S();
   for (auto& b : s.mouse) b.Release();

@@ -23,6 +23,18 @@ union SDL_Event;
 
 namespace hl {
 
+// One change of the input's state as the pump saw it: the primary pointer pressed, released or
+// moved, or a key pressed or released. Applied again in order (a replay) it gives the same
+// state and the same edges.
+struct InputChange {
+  enum class Kind : uint8_t { Pointer, Key };
+  Kind kind = Kind::Pointer;
+  bool down = false;     // pointer held / key down, after the change
+  Vector2 position{};    // the pointer's position after the change
+  KeyCode key = KeyCode::None;
+  bool operator==(const InputChange&) const = default;
+};
+
 // What one pump of the event queue saw besides input. Pause, resume and quit belong to the
 // app's lifecycle (engine/platform/app_lifecycle.h), which the app feeds with `otherEvents`.
 struct PumpResult {
@@ -30,6 +42,7 @@ struct PumpResult {
   bool resized = false;  // width × height: the window's latest size
   int width = 0;
   int height = 0;
+  std::vector<InputChange> changes;  // the input's changes, in order
 };
 
 class Input {
@@ -54,6 +67,10 @@ class Input {
   static void SetScriptedPointer(bool held, Vector2 position);
   // A one-frame key tap: down (and held) this frame, up at the next BeginFrame().
   static void ScriptKeyDown(KeyCode key);
+  // A key held down or let go (a change of state makes an edge).
+  static void SetScriptedKey(KeyCode key, bool down);
+  // One change as the pump reported it.
+  static void Apply(const InputChange& change);
 
   // The SDL event pump: drains the queue once per frame, feeds input events to Input and hands
   // every other event to `otherEvents` (the app's lifecycle). Losing the focus, being minimised

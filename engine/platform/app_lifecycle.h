@@ -78,6 +78,8 @@ class AppLifecycle {
   // Something can be seen: not minimised, hidden or in the background (a cover is still drawn).
   static bool Visible();
   static int Covers();
+  static bool Minimised() { return minimised_; }
+  static bool InBackground() { return background_; }
   static bool QuitRequested();
   static const std::string& QuitReason();
   // Tests: running, shown, uncovered, not quitting; subscribers are kept.
