@@ -31,6 +31,11 @@ x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                   ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+x11.XFree.argtypes = [ctypes.c_void_p]
 
 
 class ClientMessage(ctypes.Structure):
@@ -39,12 +44,25 @@ class ClientMessage(ctypes.Structure):
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 24)]
 
 
-def find_window(display, name):
+def pid_of(display, window):
+    kind, size, count, left = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+    data = ctypes.c_void_p()
+    atom = x11.XInternAtom(display, b"_NET_WM_PID", 0)
+    if x11.XGetWindowProperty(display, window, atom, 0, 1, 0, 6, ctypes.byref(kind), ctypes.byref(size),
+                              ctypes.byref(count), ctypes.byref(left), ctypes.byref(data)) != 0 or not data.value:
+        return None
+    pid = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0] if count.value else None
+    x11.XFree(data)
+    return pid
+
+
+def find_window(display, pid):
+    """The game's own window: other tests on the same display open windows too."""
     stack = [x11.XDefaultRootWindow(display)]
     while stack:
         w = stack.pop()
         title = ctypes.c_char_p()
-        if x11.XFetchName(display, w, ctypes.byref(title)) and title.value == name:
+        if x11.XFetchName(display, w, ctypes.byref(title)) and title.value == b"Hazard Lane" and pid_of(display, w) == pid:
             return w
         root, parent = ctypes.c_ulong(), ctypes.c_ulong()
         children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
@@ -76,8 +94,8 @@ for what, act, reason in [("destroyed from outside", destroy, "the window was de
                             stdout=out, stderr=subprocess.PIPE, text=True)
     display = x11.XOpenDisplay(None)
     window = None
-    for _ in range(200):
-        window = find_window(display, b"Hazard Lane")
+    for _ in range(600):
+        window = find_window(display, proc.pid)
         out.seek(0)
         if window and "level_begin" in out.read():
             break
