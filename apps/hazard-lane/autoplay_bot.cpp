@@ -66,6 +66,7 @@ void AutoplayBot::Drive() {
     Input::SetScriptedPointer(false, tapAt_);
     return;
   }
+  if (!held_ && shopper_.Drive()) return;
   GameObject* target = tapCooldown_ == 0 ? TapTarget() : nullptr;
   Rect r;
   if (target && UiSystem::ScreenRectOf(*target, r)) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "apps/hazard-lane/bot_mistakes.h"
+#include "apps/hazard-lane/customize_shopper.h"
 #include "engine/base/math.h"
 
 namespace hl {
@@ -33,6 +34,7 @@ class AutoplayBot {
   int tapCooldown_ = 0;
   int taps_ = 0;
   BotMistakes mistakes_;
+  CustomizeShopper shopper_;  // visits the customize screen when something there is affordable
 };
 
 }  // namespace hl
