@@ -16,6 +16,8 @@ namespace hl {
 namespace {
 // Frames between two taps: a player does not tap twice in a sixth of a second.
 constexpr int TapCooldownFrames = 10;
+// A player reads a screen before tapping: a button is tapped once it has been up this long.
+constexpr int ReactionFrames = 40;
 
 template <class T>
 T* Screen(const char* name) {
@@ -67,7 +69,13 @@ void AutoplayBot::Drive() {
     return;
   }
   if (!held_ && shopper_.Drive()) return;
-  GameObject* target = tapCooldown_ == 0 ? TapTarget() : nullptr;
+  GameObject* target = TapTarget();
+  if (target != seen_) {
+    seen_ = target;
+    seenFrames_ = 0;
+  }
+  if (target && ++seenFrames_ < ReactionFrames) target = nullptr;
+  if (tapCooldown_ > 0) target = nullptr;
   Rect r;
   if (target && UiSystem::ScreenRectOf(*target, r)) {
     if (held_) {  // let go of the driving touch first

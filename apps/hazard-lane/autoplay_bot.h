@@ -32,6 +32,8 @@ class AutoplayBot {
   bool tapping_ = false;  // pressed last frame on a tap: release now
   Vector2 tapAt_{0, 0};
   int tapCooldown_ = 0;
+  const GameObject* seen_ = nullptr;  // the tap target of the last frames, and for how long
+  int seenFrames_ = 0;
   int taps_ = 0;
   BotMistakes mistakes_;
   CustomizeShopper shopper_;  // visits the customize screen when something there is affordable
