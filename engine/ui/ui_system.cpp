@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/input/input.h"
@@ -409,9 +410,16 @@ UiSubmitStats UiSystem::Submit() {
       if (!d.texture) d.texture = Texture::White();
       d.firstVertex = s.vertices.size();
       d.vertexCount = mesh.vertices.size();
+      Matrix4 m = e.toScreen;
+      // Unscaled, unturned text lands on whole pixels (its glyphs are laid out on them).
+      if (g->SnapsToPixels() && m[0][1] == 0 && m[1][0] == 0 && std::abs(m[0][0] - e.pixelsPerUnit) < 1e-4f &&
+          std::abs(m[1][1] + e.pixelsPerUnit) < 1e-4f) {
+        m[3][0] = std::round(m[3][0]);
+        m[3][1] = std::round(m[3][1]);
+      }
       float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
       for (const UiVertex& v : mesh.vertices) {
-        Vector2 p = ToScreen(e.toScreen, v.position);
+        Vector2 p = ToScreen(m, v.position);
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         s.vertices.push_back({Vector3(p, 0), v.uv, Color(v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * alpha)});
       }
