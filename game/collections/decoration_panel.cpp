@@ -47,6 +47,13 @@ void DecorationPanel::Awake() {
     if (Transform* parent = selectedImageParent.get(); parent && selectedImageTemplate)
       Instantiate(*selectedImageTemplate, parent);
   }
+  if (ScrollView* view = scrollRect.get()) {
+    dragged_ = view;
+    releaseToken_ = view->onPointerUp.Add([this] {
+      if (DecorationUIItem* item = curItem.get())
+        if (ScrollView* v = scrollRect.get()) TweenScrollTo(*v, item->horizontalNormalizedPos, ScrollSeconds);
+    });
+  }
   // Opening the screen shows the first decoration, whichever is current.
   curItem = items.empty() ? nullptr : items[0].get();
   setUp_ = true;
@@ -67,7 +74,10 @@ void DecorationPanel::OnDisable() {
   if (GameAd::ins && !FirstRewardedUnit().empty()) GameAd::ins->ShowAd(FirstRewardedUnit(), false, "unknown");
 }
 
-void DecorationPanel::OnDestroy() { GameAd::EventUserRewardReceived.Remove(this, &DecorationPanel::Get300CoinReward); }
+void DecorationPanel::OnDestroy() {
+  GameAd::EventUserRewardReceived.Remove(this, &DecorationPanel::Get300CoinReward);
+  if (ScrollView* view = dragged_.get()) view->onPointerUp.Remove(releaseToken_);
+}
 
 int DecorationPanel::ShownId() const {
   const DecorationUIItem* item = curItem.get();

@@ -6,7 +6,8 @@
 //
 // Each time the screen is shown it refreshes the shown cell and the unlock button (a daily reward
 // may have unlocked a decoration meanwhile), and the unlock checks the lock again before it takes
-// any coins: an owned decoration is only made current.
+// any coins: an owned decoration is only made current. A finger dragging the view itself lets go
+// onto the shown decoration again: only the buttons browse.
 #include <vector>
 
 #include "engine/resources/component_registry.h"
@@ -53,6 +54,8 @@ class DecorationPanel : public Behaviour<DecorationPanel> {
   void ColourMarkers();
   void RefreshUnlockButton();
   bool setUp_ = false;
+  Ref<ScrollView> dragged_;
+  uint64_t releaseToken_ = 0;
 };
 
 }  // namespace hl

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_system.h"
 #include "game/collections/customize_panel.h"
 #include "game/collections/decoration_panel.h"
 #include "game/collections/view_scroll.h"
@@ -130,6 +132,51 @@ TEST_F(DecorationScreenTest, TooFewCoinsBuyNothingAndTheReturnButtonBeginsAFresh
   EXPECT_FALSE(UIManager::Instance->IsShown("CustomizePanel"));
   EXPECT_TRUE(UIManager::Instance->IsShown("StartPanel"));
   EXPECT_EQ(scene->lm().worldManager->curWorldIdIndex, 2);
+}
+
+// Through the pointer as a finger gives it: taps land on the screen's buttons, and a drag of the
+// view itself lets go back onto the shown decoration.
+TEST_F(DecorationScreenTest, FingersBrowseWithTheButtonsAndADraggedViewSpringsBackToTheShownOne) {
+  DecorationPanel& p = Open();
+  bool held = false;
+  Vector2 at{0, 0};
+  scene->beforeUpdates = [&] {
+    Input::SetScriptedPointer(held, at);
+    UiSystem::ProcessPointer();
+  };
+  auto centre = [](GameObject& o) {
+    UiSystem::Layout();
+    Rect r;
+    EXPECT_TRUE(UiSystem::ScreenRectOf(o, r)) << o.name();
+    return Vector2(r.x + r.width / 2, r.y + r.height / 2);
+  };
+  scene->Frame();
+  auto tap = [&](GameObject& o) {
+    at = centre(o);
+    held = true;
+    scene->Frame();
+    held = false;
+    scene->Frame();
+  };
+  tap(p.btn_Next->gameObject());
+  EXPECT_EQ(p.ShownId(), 2);
+  tap(p.btn_Previous->gameObject());
+  EXPECT_EQ(p.ShownId(), 1);
+  scene->Seconds(0.4f);
+
+  const Vector2 start = centre(p.scrollRect->gameObject());
+  held = true;
+  for (int i = 0; i <= 8; ++i) {
+    at = start - Vector2(40.0f * i, 0);
+    scene->Frame();
+  }
+  EXPECT_GT(p.scrollRect->horizontalNormalizedPosition(), 0.05f) << "the finger moved the view";
+  held = false;
+  scene->Frame();
+  scene->Seconds(0.4f);
+  EXPECT_NEAR(p.scrollRect->horizontalNormalizedPosition(), 0, 1e-4f);
+  EXPECT_EQ(p.ShownId(), 1);
+  EXPECT_EQ(DecorationDataManager::CurDecorationId(), 1);
 }
 
 }  // namespace
