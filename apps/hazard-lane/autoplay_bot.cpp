@@ -16,8 +16,6 @@ namespace hl {
 namespace {
 // Frames between two taps: a player does not tap twice in a sixth of a second.
 constexpr int TapCooldownFrames = 10;
-// A player reads a screen before tapping: a button is tapped once it has been up this long.
-constexpr int ReactionFrames = 40;
 
 template <class T>
 T* Screen(const char* name) {
@@ -68,14 +66,11 @@ void AutoplayBot::Drive() {
     Input::SetScriptedPointer(false, tapAt_);
     return;
   }
-  if (!held_ && shopper_.Drive()) return;
-  GameObject* target = TapTarget();
-  if (target != seen_) {
-    seen_ = target;
-    seenFrames_ = 0;
+  GameObject* target = nullptr;
+  if (tapCooldown_ == 0) {
+    target = rewardScreens_.TapTarget();  // they cover the other screens
+    if (!target && !rewardScreens_.Waiting()) target = TapTarget();
   }
-  if (target && ++seenFrames_ < ReactionFrames) target = nullptr;
-  if (tapCooldown_ > 0) target = nullptr;
   Rect r;
   if (target && UiSystem::ScreenRectOf(*target, r)) {
     if (held_) {  // let go of the driving touch first

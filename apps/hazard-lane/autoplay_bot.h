@@ -4,12 +4,13 @@
 // tap-to-start area, the five-times claim when an ad is ready or else the plain claim, the
 // revive when offered (otherwise it lets the countdown restart the level). While driving it
 // holds the screen, releasing when a hazard ahead would reach the car's path as it arrives —
-// except for the share of hazards it was told to drive into (--bot-errors).
+// except for the share of hazards it was told to drive into (--bot-errors). The reward screens
+// are played first when they are up (reward_screens_bot.h).
 #include <cstdint>
 #include <memory>
 
 #include "apps/hazard-lane/bot_mistakes.h"
-#include "apps/hazard-lane/customize_shopper.h"
+#include "apps/hazard-lane/reward_screens_bot.h"
 #include "engine/base/math.h"
 
 namespace hl {
@@ -32,11 +33,9 @@ class AutoplayBot {
   bool tapping_ = false;  // pressed last frame on a tap: release now
   Vector2 tapAt_{0, 0};
   int tapCooldown_ = 0;
-  const GameObject* seen_ = nullptr;  // the tap target of the last frames, and for how long
-  int seenFrames_ = 0;
   int taps_ = 0;
   BotMistakes mistakes_;
-  CustomizeShopper shopper_;  // visits the customize screen when something there is affordable
+  RewardScreensBot rewardScreens_;
 };
 
 }  // namespace hl

@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_data.h"
+#include "game/screens/reward_screens_flow.h"
 #include "game/screens/ui_manager.h"
 
 namespace hl {
@@ -28,7 +29,17 @@ struct RoadResult {
 
 void HideScreens() {
   if (!UIManager::Instance) return;
-  for (const char* panel : {"NextLevelPanel", "RevivePanel", "MainPanel"}) UIManager::Instance->ShowPanel(panel, false);
+  for (const char* panel : {"NextLevelPanel", "RevivePanel", "MainPanel", RewardScreensFlow::OpenBoxPanelName,
+                            RewardScreensFlow::BonusChestPanelName})
+    UIManager::Instance->ShowPanel(panel, false);
+  // Roads only: the reward screens stay out of the timing (their taps follow the frame rate).
+  if (GameObject* calendar = UIManager::Instance->GetPanel("DailyRewardPanel"))
+    if (GameObject* window = calendar->FindChild("panel")) window->SetActive(false);
+  if (GameObject* extras = UIManager::Instance->GetPanel("StartRewards"))
+    if (auto* flow = extras->GetComponent<RewardScreensFlow>()) {
+      flow->SetEnabled(false);
+      if (flow->startExtras) flow->startExtras->SetActive(false);
+    }
 }
 
 RoadResult PlayRoad(Session& session, int road, bool bonus) {

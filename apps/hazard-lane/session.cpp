@@ -28,6 +28,7 @@
 #include "engine/store/preference_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/scenes/game_scene_setup.h"
+#include "game/screens/daily_rewards/daily_rewards.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "sdk/admob/test_network.h"
 #include "sdk/sdk_runtime.h"
@@ -130,6 +131,7 @@ bool Session::Start(const char* argv0) {
   sdk::SetDataFolder(saveWritable_ ? DataFolder::Get() : fs::path());
 
   GameModule::Retention::DailyRewardsInterface::forceDebug = options_.debugCalendar;
+  GameModule::Retention::DailyRewards::developmentLog = options_.debugCalendar;
 
   if (!options_.record.empty() && !StartRecording()) return false;
 

@@ -59,13 +59,16 @@ void Transform::RemoveWatcher(TransformWatcher& w) {
   w.nextWatcher_ = nullptr;
 }
 
-void Transform::MarkDirty(bool scaleMayChange) {
+void Transform::MarkDirty() {
   ++changes_;
-  if (scaleMayChange) ++scaleChanges_;
   for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformChanged();
-  // Children already dirty still count the change.
+  if (dirty_) {
+    // Children are already dirty when this is; still count their change.
+    for (auto& c : owner_->children_) c->transform_.MarkDirty();
+    return;
+  }
   dirty_ = true;
-  for (auto& c : owner_->children_) c->transform_.MarkDirty(scaleMayChange);
+  for (auto& c : owner_->children_) c->transform_.MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
@@ -87,20 +90,19 @@ const Matrix4& Transform::localToWorldMatrix() const {
 }
 
 void Transform::SetLocalPose(const Pose& pose) {
-  const bool scaled = pose.scale != localScale_;
   localPosition_ = pose.position;
   localRotation_ = pose.rotation;
   localScale_ = pose.scale;
-  MarkDirty(scaled);
+  MarkDirty();
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
-  MarkDirty(false);
+  MarkDirty();
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
   localRotation_ = glm::normalize(q);
-  MarkDirty(false);
+  MarkDirty();
 }
 void Transform::SetLocalScale(const Vector3& s) {
   localScale_ = s;

@@ -1,6 +1,5 @@
 #include "game/screens/restart_panel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -50,7 +49,7 @@ void RestartPanel::OnEnable() {
   TakeWidget(LevelProgressWidget(trans_LevelProgress), gameObject());
   if (Text* t = text_LevelProgress.get()) t->SetText(CompletionText(PlayerData::GetInstance()->LevelProgress()));
   countDown_ = 1;
-  ShowCountDown();
+  if (Image* ring = image_CountDown.get()) ring->SetFillAmount(1);
   ShowButtons(GameManager::Instance && GameManager::Instance->AdReady());
 }
 
@@ -75,16 +74,8 @@ Routine RestartPanel::ShowRestartButton(bool hasAdLoded) {
 
 void RestartPanel::Update() {
   countDown_ -= Time::deltaTime() / CountDownSeconds;
-  ShowCountDown();
-  if (countDown_ <= 0) OnClickBtnRestart();
-}
-
-void RestartPanel::ShowCountDown() {
   if (Image* ring = image_CountDown.get()) ring->SetFillAmount(countDown_);
-  if (Text* t = text_CountDown.get()) {
-    const int seconds = static_cast<int>(std::ceil(std::max(countDown_, 0.0f) * CountDownSeconds - 1e-4f));
-    t->SetText(std::to_string(seconds));
-  }
+  if (countDown_ <= 0) OnClickBtnRestart();
 }
 
 void RestartPanel::OnClickBtnRestart() {

@@ -4,6 +4,7 @@ the file (and the field), the game does not crash, and the rest of the save is k
 
 Each data-file case copies the designer's assets, damages one file and plays a few seconds of
 autoplay on it; each save case damages a save and plays on it. New cases are one row."""
+import datetime
 import json
 import os
 import shutil
@@ -101,7 +102,16 @@ DATA = [
      edit_json(lambda t: t.__setitem__("BannerAdUnits", 7)), ["ads.json", "BannerAdUnits"]),
 ]
 
-SAVE_KEPT = {"PLAYER_CURRENT_LEVEL": 3, "PLAYER_COIN": 120, "SKIN_UNLOCK_EXAMPLE": 1}
+def claimed_now():
+    """The login calendar's claim time as the game writes it: local time, 7 fractional digits, offset."""
+    t = datetime.datetime.now().astimezone()
+    zone = t.strftime("%z")
+    return t.strftime("%Y-%m-%dT%H:%M:%S.") + f"{t.microsecond:06d}0" + zone[:3] + ":" + zone[3:]
+
+
+# Today's login reward already claimed, so the bot's run pays no calendar coins.
+SAVE_KEPT = {"PLAYER_CURRENT_LEVEL": 3, "PLAYER_COIN": 120, "SKIN_UNLOCK_EXAMPLE": 1,
+             "LastReward": 1, "LastRewardTime": claimed_now()}
 
 
 def write_save(folder, values):
@@ -130,6 +140,9 @@ SAVES = [
      ["CURRENT_SKIN_ID", "42"], dict(SAVE_KEPT, CURRENT_SKIN_ID=42)),
     ("save: decoration out of range", lambda d: write_save(d, dict(SAVE_KEPT, PLAYER_CURRENT_DECORATION_ID=-3)),
      ["PLAYER_CURRENT_DECORATION_ID", "-3"], dict(SAVE_KEPT, PLAYER_CURRENT_DECORATION_ID=-3)),
+    # Read as never claimed: the bot claims day 1 again (coins and claim keys change).
+    ("save: login claim time damaged", lambda d: write_save(d, dict(SAVE_KEPT, LastRewardTime="24/12 garbage")),
+     ["LastRewardTime", "24/12 garbage"], {"PLAYER_CURRENT_LEVEL": 3, "SKIN_UNLOCK_EXAMPLE": 1}),
 ]
 
 

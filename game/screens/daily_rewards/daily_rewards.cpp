@@ -65,7 +65,7 @@ void DailyRewards::CheckRewards() {
   }
   lastRewardTime = *parsed;
   const hl::Ticks diff = (now + debugTime) - lastRewardTime;
-  Log::Info(" Last claim was " + std::to_string(duration_cast<hours>(diff).count()) + " hours ago.");
+  DevLog(" Last claim was " + std::to_string(duration_cast<hours>(diff).count()) + " hours ago.");
   const auto days = std::llabs(diff.count()) / hl::Ticks(hours(24)).count();
   if (days == 0) {
     availableReward = 0;
@@ -75,12 +75,12 @@ void DailyRewards::CheckRewards() {
       lastReward = 0;
     } else {
       availableReward = lastReward + 1;
-      Log::Info(" Player can claim prize " + std::to_string(availableReward));
+      DevLog(" Player can claim prize " + std::to_string(availableReward));
     }
   } else {
     availableReward = 1;
     lastReward = 0;
-    Log::Info(" Prize reset ");
+    DevLog(" Prize reset ");
   }
 }
 
@@ -93,13 +93,13 @@ void DailyRewards::ClaimPrize() {
     // day claimable again, nor a claimed day unpaid.
     hl::PreferenceStore::Batch batch;
     onClaimPrize.Invoke(day);
-    Log::Info(" Reward [" + std::to_string(day) + "] Claimed!");
+    DevLog(" Reward [" + std::to_string(day) + "] Claimed!");
     PreferenceStore::SetInt(LAST_REWARD, day);
     PreferenceStore::SetString(LAST_REWARD_TIME, hl::FormatRoundTrip(now + debugTime));
     PreferenceStore::SetInt(DEBUG_TIME, static_cast<int>(duration_cast<hours>(debugTime).count()));
     hl::Report::Emit("daily_claim", {{"day", day}});
   } else {
-    Log::Error("Error! The player is trying to claim the same reward twice.");
+    DevLog("Error! The player is trying to claim the same reward twice.", true);
   }
   CheckRewards();
 }

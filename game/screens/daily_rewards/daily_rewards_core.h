@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
@@ -26,6 +27,15 @@ class DailyRewardsCore : public hl::Behaviour<T> {
   hl::Event<bool, std::string> onInitialize;  // (error, errorMessage)
   bool isInitialized = false;
 
+  // The development log lines (claims, resets, clock refreshes) go to the log only when asked
+  // for (--debug-calendar); a damaged save is reported either way.
+  static inline bool developmentLog = false;
+  static void DevLog(std::string_view line, bool error = false) {
+    if (!developmentLog) return;
+    if (error) hl::Log::Error(line);
+    else hl::Log::Info(line);
+  }
+
   // The one live instance; null once it is destroyed (a scene reload builds the next one).
   static T* Instance() { return _instance; }
 
@@ -34,7 +44,7 @@ class DailyRewardsCore : public hl::Behaviour<T> {
     isInitialized = true;
   }
   void RefreshTime() {
-    hl::Log::Info("Refresh Time");
+    DevLog("Refresh Time");
     now = DeviceNow();
   }
   virtual void TickTime() {

@@ -18,6 +18,8 @@
 #include "engine/resources/resources.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/platform/device_clock.h"
+#include "engine/platform/round_trip_time.h"
 #include "engine/store/preference_store.h"
 #include "engine/tween/tween_manager.h"
 #include "game/collections/decoration_data_manager.h"
@@ -110,6 +112,11 @@ class LevelScene {
     SkinDataManager::ResetForTests();
     DecorationDataManager::ResetForTests();
     if (prepareStore) prepareStore();
+    // Today's login reward already claimed: the calendar window would cover the screens.
+    if (!PreferenceStore::HasKey("LastRewardTime")) {
+      PreferenceStore::SetInt("LastReward", 1);
+      PreferenceStore::SetString("LastRewardTime", FormatRoundTrip(std::chrono::floor<Ticks>(DeviceClock::Now())));
+    }
     Random::InitState(1);
     RegisterGameScenes();
     SceneManager::LoadScene(GameSceneName);
