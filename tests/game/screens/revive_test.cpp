@@ -102,6 +102,14 @@ TEST_F(ReviveTest, RewardRevivesTheCarOnceAndRewardsElsewhereReviveNothing) {
 
 namespace {
 
+// Hears the app's pause as every component does (the analytics clients, the calendar).
+struct PauseProbe : Behaviour<PauseProbe> {
+  std::vector<bool> heard;
+
+ protected:
+  void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
 // The real ad client over the simulated network: a rewarded ad covers the game and pauses it.
 class ReviveWithAdClientTest : public ScreensTest {
  protected:
@@ -124,6 +132,7 @@ class ReviveWithAdClientTest : public ScreensTest {
 };
 
 TEST_F(ReviveWithAdClientTest, ARewardedAdLongerThanTheCountdownStillRevivesTheCar) {
+  PauseProbe* probe = GameObject::Create("Probe")->AddComponent<PauseProbe>();
   Tap(Panel<StartPanel>("StartPanel").btn_TapToStart);
   gm().GameFail();
   scene->Seconds(2.1f);
@@ -146,6 +155,7 @@ TEST_F(ReviveWithAdClientTest, ARewardedAdLongerThanTheCountdownStillRevivesTheC
   EXPECT_FALSE(AppLifecycle::Paused());
   EXPECT_TRUE(gm().hasStart);
   EXPECT_GT(Time::time() - gameTime, 0.5f);  // the game runs again
+  EXPECT_EQ(probe->heard, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
