@@ -82,6 +82,9 @@ bool RenderSystem::UseWindow(Window& window, std::string* error) {
   }
   S().backend = std::move(backend);
   S().window = &window;
+  // The screen's size is known from now on, not only from the first drawn frame (layouts made
+  // while the first scene loads read it).
+  Screen::SetSize(window.drawableWidth(), window.drawableHeight());
   return true;
 }
 
