@@ -12,6 +12,7 @@ bool StartApp() {
   CreateAppRoot(/*requestAllUnits=*/true);
   SceneManager::LoadScene(GameSceneName);
   SceneManager::EndOfFrame();
+  if (GameSceneRefused()) return false;  // the loader has said why, naming file and field
   if (SceneManager::ActiveScene().rootCount() == 0) {
     Log::Error("the game scene is empty; check assets/scenes/Game.json");
     return false;

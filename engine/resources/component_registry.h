@@ -11,7 +11,9 @@
 // Field references: to an object or component in the same file by path from the file's root
 // ("Model/Lid", "." for the root itself); to a template by resource path ("@Props/Bob").
 // A field of the wrong type gets one message naming the file, the field and what was expected;
-// the field keeps its default.
+// the field keeps its default. A reference that names what does not exist also gets its one
+// message, and makes the file unusable: a scene or template built from it is refused whole, so
+// nothing runs with a hole where the data promised an object.
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +41,11 @@ class FieldReader {
   virtual const nlohmann::json* Raw(std::string_view key) const = 0;
   // Reports a bad field: "<file>: <where>.<key>: expected <expectation>".
   virtual void Error(std::string_view key, std::string_view expectation) const = 0;
+  // The same for a reference (template, object) the data names but that cannot be found; the
+  // file is then unusable. An empty expectation counts it without a message (already reported).
+  virtual void BrokenReference(std::string_view key, std::string_view expectation) const = 0;
+  // A reference of this component was missing: checks across its fields would only repeat it.
+  virtual bool HasBrokenReference() const = 0;
 
   virtual void Read(std::string_view key, float& out) = 0;
   virtual void Read(std::string_view key, int& out) = 0;

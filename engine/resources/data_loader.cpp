@@ -25,11 +25,17 @@ struct BuildContext {
   std::vector<GameObject*> roots;
   std::vector<PendingLink> links;
   int errors = 0;
+  int brokenReferences = 0;
 
   void Error(const std::string& where, std::string_view key, std::string_view expected) {
     ++errors;
     std::string field = key.empty() ? where : where + "." + std::string(key);
     Log::Error(file + ": " + field + ": expected " + std::string(expected));
+  }
+  // A template or object the data names is missing; an empty `expected` was reported before.
+  void Broken(const std::string& where, std::string_view key, std::string_view expected) {
+    ++brokenReferences;
+    if (!expected.empty()) Error(where, key, expected);
   }
 
   GameObject* Resolve(const std::string& path) const {
@@ -98,6 +104,11 @@ class JsonFieldReader final : public FieldReader {
   void Error(std::string_view key, std::string_view expectation) const override {
     ctx_.Error(where_, key, expectation);
   }
+  void BrokenReference(std::string_view key, std::string_view expectation) const override {
+    broken_ = true;
+    ctx_.Broken(where_, key, expectation);
+  }
+  bool HasBrokenReference() const override { return broken_; }
 
   void Read(std::string_view key, float& out) override {
     if (auto* j = Raw(key)) j->is_number() ? void(out = j->get<float>()) : Error(key, "a number");
@@ -139,7 +150,7 @@ class JsonFieldReader final : public FieldReader {
     if (!j) return;
     if (!j->is_string()) return Error(key, "a template path \"@Folder/Name\"");
     std::string whyNot;
-    if (!ReadTemplate(*j, out, whyNot) && !whyNot.empty()) Error(key, "a loadable template (" + whyNot + ")");
+    if (!ReadTemplate(*j, out, whyNot)) BrokenReference(key, whyNot.empty() ? "" : "a loadable template (" + whyNot + ")");
   }
   void Read(std::string_view key, std::vector<TemplateRef>& out) override {
     auto* j = Raw(key);
@@ -153,8 +164,9 @@ class JsonFieldReader final : public FieldReader {
       TemplateRef v = nullptr;
       std::string whyNot;
       if (!ReadTemplate(e, v, whyNot)) {
-        // A template that failed before was reported then; the list keeps its default.
-        if (!whyNot.empty()) Error(std::string(key) + "[" + std::to_string(i) + "]", "a loadable template (" + whyNot + ")");
+        // A template that failed before was reported then, naming its own file.
+        BrokenReference(std::string(key) + "[" + std::to_string(i) + "]",
+                        whyNot.empty() ? "" : "a loadable template (" + whyNot + ")");
         return;
       }
       values.push_back(v);
@@ -205,6 +217,7 @@ class JsonFieldReader final : public FieldReader {
   BuildContext& ctx_;
   std::string where_;
   mutable std::set<std::string> touched_;
+  mutable bool broken_ = false;
 
  public:
   // A field nobody asked for is most likely a typo; say so instead of ignoring it.
@@ -291,7 +304,7 @@ std::unique_ptr<GameObject> BuildNode(const json& node, BuildContext& ctx, const
     TemplateRef base = path.empty() ? nullptr : Resources::LoadTemplate(path, &whyNot);
     if (!base) {
       // A template that failed before was reported then, naming its own file.
-      if (!whyNot.empty()) ctx.Error(where, "template", "the path of a loadable template (" + whyNot + ")");
+      ctx.Broken(where, "template", whyNot.empty() ? "" : "the path of a loadable template (" + whyNot + ")");
     } else {
       // A copy of another template, with this node's fields on top.
       obj = CopyAsTemplate(*base);
@@ -306,10 +319,10 @@ void ResolveLinks(BuildContext& ctx) {
   for (auto& link : ctx.links) {
     GameObject* target = ctx.Resolve(link.path);
     if (!target) {
-      ctx.Error(link.where, link.key, "a path to an object in this file; \"" + link.path + "\" names none");
+      ctx.Broken(link.where, link.key, "a path to an object in this file; \"" + link.path + "\" names none");
       continue;
     }
-    if (!link.bind(target)) ctx.Error(link.where, link.key, "an object with the right component at \"" + link.path + "\"");
+    if (!link.bind(target)) ctx.Broken(link.where, link.key, "an object with the right component at \"" + link.path + "\"");
   }
   ctx.links.clear();
 }
@@ -324,6 +337,8 @@ std::unique_ptr<GameObject> DataLoader::BuildTemplate(const json& data, const st
   if (!root) return nullptr;
   ctx.roots.push_back(root.get());
   ResolveLinks(ctx);
+  // Refused whole: whoever names this template is told it is missing (and says so, once).
+  if (ctx.brokenReferences > 0) return nullptr;
   return root;
 }
 
@@ -342,6 +357,8 @@ bool DataLoader::BuildScene(const json& data, const std::string& file, Scene& sc
     built.push_back(std::move(root));
   }
   ResolveLinks(ctx);
+  // Nothing of a scene with a missing piece runs: its objects would reach for what is not there.
+  if (ctx.brokenReferences > 0) return false;
   for (auto& root : built) scene.AdoptRoot(std::move(root));
   return true;
 }

@@ -14,10 +14,11 @@ namespace hl {
 class DataLoader {
  public:
   // One detached tree from a template file's JSON; `file` names it in messages. Null when the
-  // data is unusable (the message says why).
+  // data is unusable or names a template or object that does not exist (the message says why).
   static std::unique_ptr<GameObject> BuildTemplate(const nlohmann::json& data, const std::string& file);
   // A scene file: { "roots": [ node, ... ] }. References may cross roots ("Managers/Level").
-  // The roots are built detached, linked, then placed in `scene` and woken in order.
+  // The roots are built detached, linked, then placed in `scene` and woken in order. False, and
+  // nothing placed, when the file is unusable or names a template or object that does not exist.
   static bool BuildScene(const nlohmann::json& data, const std::string& file, Scene& scene);
 };
 

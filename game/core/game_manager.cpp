@@ -42,6 +42,12 @@ bool GameManager::HasSceneReferences() const {
   return false;
 }
 
+Transform* GameManager::CarTransform() const {
+  // None when the car template has no Player: the camera then keeps still.
+  Player* car = playerManager ? playerManager->curPlayer.get() : nullptr;
+  return car ? &car->transform() : nullptr;
+}
+
 void GameManager::LevelBegin() {
   if (!HasSceneReferences()) return;
   if (EffectManager::Instance) EffectManager::Instance->OnLevelBegin();
@@ -52,7 +58,7 @@ void GameManager::LevelBegin() {
   levelManager->OnLevelBegin();
   playerManager->OnLevelBegin(levelManager->curRoadPath.get());
   cameraCtrl->ResetDir();
-  cameraCtrl->SetTarget(&playerManager->curPlayer->transform());
+  cameraCtrl->SetTarget(CarTransform());
   Report::Emit("level_begin", {{"level", PlayerData::GetInstance()->CurLevel()},
                                {"bonus", isBonusLevel},
                                {"road", levelManager->currentLevelIndex}});
@@ -101,7 +107,7 @@ void GameManager::Restart() {
   ShowPanel("StartPanel", true);
   levelManager->OnLevelBegin();
   playerManager->OnLevelBegin(levelManager->curRoadPath.get());
-  cameraCtrl->SetTarget(&playerManager->curPlayer->transform());
+  cameraCtrl->SetTarget(CarTransform());
   Report::Emit("restart", {{"level", PlayerData::GetInstance()->CurLevel()},
                            {"bonus", isBonusLevel},
                            {"road", levelManager->currentLevelIndex}});

@@ -40,6 +40,7 @@ class GameManager : public Behaviour<GameManager> {
 
  protected:
   bool HasSceneReferences() const;
+  Transform* CarTransform() const;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;

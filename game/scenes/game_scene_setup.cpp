@@ -19,18 +19,23 @@
 namespace hl {
 namespace {
 
+bool sceneRefused = false;
+
 void BuildSceneFromData(Scene& scene, const std::string& resourcePath) {
   std::string error;
   std::filesystem::path file;
   auto data = Resources::LoadJson(resourcePath, &error, &file);
   if (!data) {
     Log::Error("cannot load scene '" + resourcePath + "': " + error);
+    sceneRefused = true;
     return;
   }
-  DataLoader::BuildScene(*data, file.string(), scene);
+  sceneRefused = !DataLoader::BuildScene(*data, file.string(), scene);
 }
 
 }  // namespace
+
+bool GameSceneRefused() { return sceneRefused; }
 
 void AddGamePhases(FrameLoop& loop) {
   AddEnginePhases(loop);

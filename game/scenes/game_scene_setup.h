@@ -10,6 +10,9 @@ inline constexpr int GameSceneIndex = 1;
 
 // Registers the component types (once per process) and the game scene's builder.
 void RegisterGameScenes();
+// The last build of the game scene was refused: its file could not be read or names a template
+// or object that does not exist. The reason has been logged; the scene was left empty.
+bool GameSceneRefused();
 // The engine's phases plus the outside clients (ads, analytics) on the platform's clock.
 void AddGamePhases(FrameLoop& loop);
 

@@ -40,8 +40,11 @@ void ReadWorlds(FieldReader& r, std::vector<World>& worlds) {
       WorldItemGroup wig;
       wig.weight = weight->get<int>();
       for (const auto& item : *items) {
-        TemplateRef t = item.is_string() ? Resources::LoadTemplate(TemplatePath(item.get<std::string>())) : nullptr;
-        if (!t) return r.Error(gwhere + ".items", "template paths \"@Folder/Name\" of loadable templates");
+        if (!item.is_string()) return r.Error(gwhere + ".items", "template paths \"@Folder/Name\" of loadable templates");
+        std::string whyNot;
+        TemplateRef t = Resources::LoadTemplate(TemplatePath(item.get<std::string>()), &whyNot);
+        if (!t)
+          return r.BrokenReference(gwhere + ".items", whyNot.empty() ? "" : "template paths \"@Folder/Name\" of loadable templates (" + whyNot + ")");
         wig.groups.push_back(t);
       }
       world.worldItemGroups.push_back(std::move(wig));
@@ -88,7 +91,7 @@ void RegisterCoreComponents() {
     r.Read("roadsTemplates", c.roadsTemplates);
     r.Read("obstacleTemplates", c.obstacleTemplates);
     ReadMaterial(r, "mat_Obstacle", c.mat_Obstacle);
-    if (c.roadsTemplates.size() != c.obstacleTemplates.size())
+    if (c.roadsTemplates.size() != c.obstacleTemplates.size() && !r.HasBrokenReference())
       r.Error("obstacleTemplates", "one hazard layout per road (as many entries as roadsTemplates)");
   });
   ComponentRegistry::Register<WorldManager>("WorldManager", [](WorldManager& c, FieldReader& r) {

@@ -3,7 +3,8 @@
 the file (and the field), the game does not crash, and the rest of the save is kept.
 
 Each data-file case copies the designer's assets, damages one file and plays a few seconds of
-autoplay on it; each save case damages a save and plays on it. New cases are one row."""
+autoplay on it; each save case damages a save and plays on it. New cases are one row. A scene that
+names a template or object that does not exist is not played at all: the game stops with status 1."""
 import datetime
 import json
 import os
@@ -52,7 +53,9 @@ def truncate(file):
     open(file, "w").write(text[: len(text) // 2])
 
 
-# (name, damaged file under assets/, damage, words the message must hold)
+REFUSED = 1  # the exit status of a run whose scene names what does not exist
+
+# (name, damaged file under assets/, damage, words the message must hold[, exit status])
 DATA = [
     ("scene: component without a type", "scenes/Game.json",
      edit_json(lambda t: component(t, "Directional Light", "Light").pop("type")), ["scenes/Game.json", "type"]),
@@ -62,13 +65,16 @@ DATA = [
      edit_json(lambda t: node(t, "Water")["components"].append({"type": "WaterSlide"})), ["scenes/Game.json", "WaterSlide"]),
     ("scene: reference to a missing template", "scenes/Game.json",
      edit_json(lambda t: component(t, "Managers", "LevelManager").__setitem__("finishLineTemplate", "@Props/NoSuchLine")),
-     ["Props/NoSuchLine"]),
+     ["Props/NoSuchLine"], REFUSED),
+    ("scene: misspelt car template", "scenes/Game.json",
+     edit_json(lambda t: component(t, "Managers", "PlayerManager").__setitem__("playerTemplate", "@Player/Carr")),
+     ["scenes/Game.json", "playerTemplate", "Player/Carr"], REFUSED),
     ("scene: reference to a missing object", "scenes/Game.json",
      edit_json(lambda t: component(t, "Managers", "GameManager").__setitem__("levelManager", "Managers/Nobody")),
-     ["scenes/Game.json", "levelManager"]),
+     ["scenes/Game.json", "levelManager"], REFUSED),
     ("scene: a path out of the asset folders", "scenes/Game.json",
      edit_json(lambda t: component(t, "Managers", "LevelManager").__setitem__("finishLineTemplate", "@../../etc/passwd")),
-     ["../../etc/passwd"]),
+     ["../../etc/passwd"], REFUSED),
     ("scene: water subdivisions out of range", "scenes/Game.json",
      edit_json(lambda t: component(t, "Water", "WaterSurface").__setitem__("subdivisions", 100000)),
      ["scenes/Game.json", "subdivisions"]),
@@ -81,15 +87,15 @@ DATA = [
     ("template: a missing model", "Props/RewardBox.json",
      edit_json(lambda t: component(t, "Body", "MeshFilter").__setitem__("mesh", "Props/NoSuchChest")),
      ["Props/RewardBox.json", "mesh", "Props/NoSuchChest"]),
-    ("template: cut in half", "Hazards/Hammer.json", truncate, ["Hazards/Hammer.json"]),
+    ("template: cut in half", "Hazards/Hammer.json", truncate, ["Hazards/Hammer.json"], REFUSED),
     ("template: unknown component", "Hazards/Hammer.json",
      edit_json(lambda t: t.setdefault("components", []).append({"type": "Anvil"})), ["Hazards/Hammer.json", "Anvil"]),
     ("template: child of a missing template", "Hazards/Hammer.json",
      edit_json(lambda t: t.setdefault("children", []).append({"name": "Extra", "template": "Props/NoSuchProp"})),
-     ["Props/NoSuchProp"]),
+     ["Props/NoSuchProp"], REFUSED),
     ("template: an absolute path", "Hazards/Hammer.json",
      edit_json(lambda t: t.setdefault("children", []).append({"name": "Extra", "template": "/etc/passwd"})),
-     ["/etc/passwd"]),
+     ["/etc/passwd"], REFUSED),
     ("road: path without anchors", "Roads/Road01.json",
      edit_json(lambda t: component(t, "Path", "RoadPath").pop("anchors")), ["Roads/Road01.json", "anchors"]),
     ("road: anchors of the wrong type", "Roads/Road01.json",
@@ -146,12 +152,12 @@ SAVES = [
 ]
 
 
-def judge(name, r, words, crash_ok=False):
+def judge(name, r, words, status=None):
     lines = [l for l in r.stderr.splitlines() if "runs until it is stopped" not in l]
     if verbose:
         print(f"--- {name}: exit {r.returncode}\n" + "\n".join(lines))
-    if r.returncode < 0 or r.returncode > 1:
-        failures.append(f"{name}: exit {r.returncode}\n{r.stderr[-2000:]}")
+    if r.returncode < 0 or r.returncode > 1 or (status is not None and r.returncode != status):
+        failures.append(f"{name}: exit {r.returncode}, expected {'0 or 1' if status is None else status}\n{r.stderr[-2000:]}")
         return
     hits = [l for l in lines if all(w in l for w in words)]
     if not hits:
@@ -160,11 +166,11 @@ def judge(name, r, words, crash_ok=False):
         failures.append(f"{name}: {len(lines)} lines for one damage:\n" + "\n".join(lines[:10]))
 
 
-for i, (name, rel, damage, words) in enumerate(DATA):
+for i, (name, rel, damage, words, *status) in enumerate(DATA):
     copy = os.path.join(scratch, f"assets-{i}")
     shutil.copytree(assets, copy)
     damage(os.path.join(copy, rel))
-    judge(name, play(copy, os.path.join(scratch, f"data-{i}")), words)
+    judge(name, play(copy, os.path.join(scratch, f"data-{i}")), words, *status)
     shutil.rmtree(copy)
 
 for i, (name, make, words, kept) in enumerate(SAVES):
