@@ -12,6 +12,7 @@
 #include "engine/base/report.h"
 #include "engine/platform/app_lifecycle.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/process_memory.h"
 #include "engine/store/preference_store.h"
 #include "game/core/game_manager.h"
 #include "game/screens/next_level_panel.h"
@@ -88,8 +89,13 @@ int RunGame(Options options, const char* argv0) {
   int status = 0;
   // A finished level counts once its reward is paid, so the save holds it.
   auto levelsDone = [&] { return o.levels > 0 && NextLevelPanel::paidClaims - startPaid >= o.levels; };
+  // Peak resident memory once the first levels have warmed every cache, and at the end: a long
+  // run whose peak keeps growing past level 10 is leaking.
+  constexpr int kWarmLevels = 10;
+  long peakAtWarm = -1;
   while (true) {
     if (!session.Frame(levelsDone)) break;
+    if (peakAtWarm < 0 && GameManager::finishedLevels - startFinished >= kWarmLevels) peakAtWarm = PeakResidentKib();
     if (levelsDone()) break;
     if (frameCap >= 0 && session.frame() >= frameCap) {
       if (o.frames < 0) {
@@ -105,7 +111,9 @@ int RunGame(Options options, const char* argv0) {
                             {"frames", session.frame()},
                             {"game_seconds", Millis(gameSeconds)},
                             {"wall_seconds", Millis(wall)},
-                            {"speed", wall > 0 ? gameSeconds / wall : 0.0}};
+                            {"speed", wall > 0 ? gameSeconds / wall : 0.0},
+                            {"peak_rss_kib", PeakResidentKib()},
+                            {"peak_rss_kib_level_10", peakAtWarm >= 0 ? nlohmann::json(peakAtWarm) : nlohmann::json(nullptr)}};
   if (AppLifecycle::QuitRequested()) summary["quit"] = AppLifecycle::QuitReason();
   Report::Emit("summary", summary);
   if (session.demo())

@@ -65,6 +65,8 @@ r = run(["--headless", "--frames", "20", "--report", "jsonl"], env=env)
 summary = json.loads(r.stdout.splitlines()[-1]) if r.stdout else {}
 if r.returncode != 0 or len(r.stderr.splitlines()) != 1 or "playing without a save" not in r.stderr:
     failures.append(f"unusable default folder: exit {r.returncode}, {r.stderr!r}")
+if not summary.get("peak_rss_kib", 0) > 0 or "peak_rss_kib_level_10" not in summary:
+    failures.append(f"summary without its peak resident memory: {summary}")
 for key in ("game_seconds", "wall_seconds"):
     if round(summary.get(key, 0.1234), 3) != summary.get(key):
         failures.append(f"summary {key} is not to the millisecond: {summary}")
