@@ -1,6 +1,8 @@
 #include "engine/render/window.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +23,24 @@ bool IsDisplayless(const char* driver) {
 bool Fail(std::string* error, std::string message) {
   if (error) *error = std::move(message);
   return false;
+}
+
+// Sanitizer builds only: the GL driver SDL loads is unloaded again when the window goes, and
+// LeakSanitizer then sees the driver's own lasting allocations with no library to name them
+// by, so the system-library suppressions cannot match. Keeping the driver mapped until exit
+// lets them match; release builds unload as usual.
+void KeepGlDriverForLeakChecks() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const char* name = info->dlpi_name;
+        if (name && (std::strstr(name, "_dri.so") || std::strstr(name, "libgallium") || std::strstr(name, "GLX_mesa") ||
+                     std::strstr(name, "EGL_mesa")))
+          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+#endif
 }
 }  // namespace
 
@@ -78,6 +98,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     return nullptr;
   }
   SDL_GL_MakeCurrent(win->window_, win->context_);
+  KeepGlDriverForLeakChecks();
   // A hidden window is never presented, so it must not wait for a vertical blank.
   int interval = options.vsync && !options.hidden ? 1 : 0;
   if (SDL_GL_SetSwapInterval(interval) != 0 && interval != 0)
