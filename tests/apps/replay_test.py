@@ -30,6 +30,8 @@ def play_lines(stdout):
         if l["event"] == "summary":
             l.pop("wall_seconds", None)
             l.pop("speed", None)
+            l.pop("peak_rss_kib", None)  # measured, like the wall time
+            l.pop("peak_rss_kib_level_10", None)
     return lines
 
 
