@@ -114,6 +114,7 @@ int RunGame(Options options, const char* argv0) {
                             {"speed", wall > 0 ? gameSeconds / wall : 0.0},
                             {"peak_rss_kib", PeakResidentKib()},
                             {"peak_rss_kib_level_10", peakAtWarm >= 0 ? nlohmann::json(peakAtWarm) : nlohmann::json(nullptr)}};
+  session.frameStats().AddTo(summary);
   if (AppLifecycle::QuitRequested()) summary["quit"] = AppLifecycle::QuitReason();
   Report::Emit("summary", summary);
   if (session.demo())

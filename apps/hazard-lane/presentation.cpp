@@ -106,7 +106,14 @@ bool Presentation::RouteTap() {
   return covered;
 }
 
-void Presentation::RenderFrame() { RenderSystem::Render(); }
+void Presentation::RenderFrame() {
+  // Headless, nothing is ever seen or captured: only the layout that taps are routed by.
+  if (!window) {
+    UiSystem::Layout();
+    return;
+  }
+  RenderSystem::Render();
+}
 
 void Presentation::Present() {
   if (window) window->Present();

@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/android_stand_ins.h"
 #include "engine/platform/app_lifecycle.h"
+#include "engine/render/render_system.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_vibrator.h"
 #include "engine/platform/device_clock.h"
@@ -293,7 +294,10 @@ bool Session::Frame(const std::function<bool()>& stopAfterStep) {
     frameSeconds = thisFrame_.seconds;
     real = thisFrame_.realSeconds;
   }
+  const double cpuBefore = onScreen ? FrameStats::ThreadCpuSeconds() : 0;
   loop_.RunFrame(frameSeconds, real, stopAfterStep);
+  if (onScreen && AppLifecycle::Visible())
+    frameStats_.AddDrawn(FrameStats::ThreadCpuSeconds() - cpuBefore, RenderSystem::lastFrameDrawCalls());
   if (recorder_) {
     thisFrame_.seconds = frameSeconds;
     thisFrame_.realSeconds = real;

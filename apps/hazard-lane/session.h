@@ -11,6 +11,7 @@
 #include "apps/hazard-lane/autoplay_bot.h"
 #include "apps/hazard-lane/options.h"
 #include "apps/hazard-lane/replay.h"
+#include "apps/hazard-lane/frame_stats.h"
 #include "engine/app/frame_loop.h"
 
 namespace hl {
@@ -39,6 +40,8 @@ class Session {
 
   const Options& options() const { return options_; }
   long frame() const { return frame_; }
+  // CPU time and draw calls of the frames drawn in a window.
+  const FrameStats& frameStats() const { return frameStats_; }
   bool windowed() const { return window_ != nullptr; }
   // True when there was no display and the headless demo runs instead of the window.
   bool demo() const { return demo_; }
@@ -72,6 +75,7 @@ class Session {
   uint64_t seed_ = 0, adsSeed_ = 0;
   int maxSteps_ = 6;
   long frame_ = 0;
+  FrameStats frameStats_;
   bool stopped_ = false;
   bool demo_ = false;
   std::chrono::steady_clock::time_point started_;
