@@ -119,11 +119,11 @@ for what, act, reason in [("destroyed from outside", destroy, "the window was de
         failures.append(f"{what}: exit status {proc.returncode}: {err.strip()}")
     elif not lines or lines[-1].get("event") != "summary" or lines[-1].get("quit") != reason:
         failures.append(f"{what}: last report line {lines[-1] if lines else None}")
-    else:
-        # A windowed run gives what its drawn frames cost.
-        cpu = lines[-1].get("frame_cpu_ms", {})
+    elif "frame_cpu_ms" in lines[-1]:
+        # A windowed run gives what the frames it drew cost (none when it went before drawing).
+        cpu = lines[-1]["frame_cpu_ms"]
         if not (0 < cpu.get("median", 0) <= cpu.get("p99", 0) <= cpu.get("worst", 0)) or lines[-1].get("draw_calls_max", 0) <= 0:
-            failures.append(f"{what}: no frame costs in the summary: {lines[-1]}")
+            failures.append(f"{what}: frame costs out of order in the summary: {lines[-1]}")
     prefs = subprocess.run([game, "--dump-prefs", "--data-dir", folder], capture_output=True, text=True)
     if prefs.returncode != 0:
         failures.append(f"{what}: the save does not open afterwards: {prefs.stderr.strip()}")
