@@ -16,6 +16,8 @@ namespace hl {
 namespace {
 // Frames between two taps: a player does not tap twice in a sixth of a second.
 constexpr int TapCooldownFrames = 10;
+// A player reads a screen before tapping: a button is tapped once it has been up this long.
+constexpr int ReactionFrames = 40;
 
 template <class T>
 T* Screen(const char* name) {
@@ -66,11 +68,18 @@ void AutoplayBot::Drive() {
     Input::SetScriptedPointer(false, tapAt_);
     return;
   }
-  GameObject* target = nullptr;
-  if (tapCooldown_ == 0) {
-    target = rewardScreens_.TapTarget();  // they cover the other screens
-    if (!target && !rewardScreens_.Waiting()) target = TapTarget();
+  // The reward screens cover the others: they come first.
+  GameObject* target = rewardScreens_.TapTarget();
+  if (!target && !rewardScreens_.Waiting()) {
+    if (!held_ && shopper_.Drive()) return;
+    target = TapTarget();
   }
+  if (target != seen_) {
+    seen_ = target;
+    seenFrames_ = 0;
+  }
+  if (target && ++seenFrames_ < ReactionFrames) target = nullptr;
+  if (tapCooldown_ > 0) target = nullptr;
   Rect r;
   if (target && UiSystem::ScreenRectOf(*target, r)) {
     if (held_) {  // let go of the driving touch first

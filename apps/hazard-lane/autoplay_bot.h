@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "apps/hazard-lane/bot_mistakes.h"
+#include "apps/hazard-lane/customize_shopper.h"
 #include "apps/hazard-lane/reward_screens_bot.h"
 #include "engine/base/math.h"
 
@@ -33,8 +34,11 @@ class AutoplayBot {
   bool tapping_ = false;  // pressed last frame on a tap: release now
   Vector2 tapAt_{0, 0};
   int tapCooldown_ = 0;
+  const GameObject* seen_ = nullptr;  // the tap target of the last frames, and for how long
+  int seenFrames_ = 0;
   int taps_ = 0;
   BotMistakes mistakes_;
+  CustomizeShopper shopper_;  // visits the customize screen when something there is affordable
   RewardScreensBot rewardScreens_;
 };
 

@@ -54,9 +54,12 @@ GameObject* RewardScreensBot::TapTarget() {
     if (chestShownAt_ < 0) chestShownAt_ = now;
     if (box->keyNum > 0 && !box->items.empty()) {
       if (now - chestShownAt_ < KeysFadeIn) return Wait();
-      RewardUIItem* card = box->items[static_cast<size_t>(picks_ * 4) % box->items.size()].get();
-      ++picks_;
-      return card ? Tappable(card->mBtn) : nullptr;
+      // The first card still face down, spread over the grid: 1, 5, 9, 3, 7, ...
+      for (size_t k = 0; k < box->items.size(); ++k) {
+        RewardUIItem* card = box->items[(k * 4) % box->items.size()].get();
+        if (card && !(card->trans_Face && card->trans_Face->gameObject().activeSelf())) return Tappable(card->mBtn);
+      }
+      return Wait();
     }
     if (GameObject* close = Tappable(box->btn_Close)) return close;
     return Wait();
@@ -66,6 +69,7 @@ GameObject* RewardScreensBot::TapTarget() {
   if (!bonus) bonusShownAt_ = -1;
   if (bonus) {
     if (bonusShownAt_ < 0) bonusShownAt_ = now;
+    bonusChestPlayed_ = true;
     if (GameObject* open = Tappable(bonus->btn_Open)) return open;
     // Waiting for the ad; it pays and closes the chest by itself.
     if (now - bonusShownAt_ > AdPatience)
@@ -81,10 +85,7 @@ GameObject* RewardScreensBot::TapTarget() {
     if (auto* online = extras->GetComponentInChildren<OnlineReward>(); online && online->isReady)
       if (GameObject* collect = Tappable(online->btn_GetReward)) return collect;
     if (!bonusChestPlayed_)
-      if (GameObject* chest = Tappable(extras->btn_BonusChest)) {
-        bonusChestPlayed_ = true;
-        return chest;
-      }
+      if (GameObject* chest = Tappable(extras->btn_BonusChest)) return chest;
     // Once a run, a rewarded ad on its way gets a moment to arrive.
     if (!chestWaitDone_) {
       waiting_ = !bonusChestPlayed_ && RewardedAdLoading() && now - startShownAt_ < ChestButtonWait;

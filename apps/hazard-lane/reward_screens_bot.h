@@ -9,7 +9,8 @@ class GameObject;
 
 class RewardScreensBot {
  public:
-  // The reward-screen button to tap now, or null when none of them wants a tap.
+  // The reward-screen button to tap now, or null when none of them wants a tap. The answer
+  // stays the same until the screens change (the bot looks a few frames before it taps).
   GameObject* TapTarget();
   // Whether the bot should hold back its other taps: one of these screens covers the game and
   // has nothing to tap yet, or, once a run on a start screen, a rewarded ad that is loading gets
@@ -17,7 +18,6 @@ class RewardScreensBot {
   bool Waiting() const { return waiting_; }
 
  private:
-  int picks_ = 0;                   // cards turned, for spreading the taps over the cards
   // Nothing to tap yet on a screen that covers the others: no other taps either.
   GameObject* Wait() {
     waiting_ = true;

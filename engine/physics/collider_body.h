@@ -34,6 +34,16 @@ struct ColliderBody final : TransformWatcher {
   Collider::ShapeKey shapeKey;
   Vector3 syncedCenter{0, 0, 0};
   Vector3 syncedScale{0, 0, 0};
+  uint64_t syncedScaleChange = std::numeric_limits<uint64_t>::max();
+
+  // The shape's world bounds (with the touch slop) as of the last sync, and the larger box the
+  // broadphase holds it in: a shape that moves or turns within its room costs no broadphase
+  // update.
+  btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
+  btVector3 roomMin{0, 0, 0}, roomMax{0, 0, 0};
+  bool RoomHolds() const;
+  // A fresh room around the shape where it is now.
+  void MakeRoom(btCollisionWorld& world);
 };
 
 }  // namespace hl

@@ -15,6 +15,22 @@ constexpr float kHullMargin = 0.02f;
 // A flat mesh has no inside to pull in; it gets this much thickness on each side instead.
 constexpr float kFlatHullMargin = 0.005f;
 
+// Hulls already built, by mesh, mesh version and scale: every level's fresh car has the same
+// mesh, and a hull costs far more than a lookup. Entries of meshes that are gone are dropped.
+struct BuiltHull {
+  std::weak_ptr<const Mesh> mesh;
+  uint64_t version;
+  Vector3 scale;
+  std::vector<btVector3> points;
+  btScalar margin;
+};
+constexpr size_t kHullsKept = 16;
+
+std::vector<BuiltHull>& BuiltHulls() {
+  static std::vector<BuiltHull> hulls;
+  return hulls;
+}
+
 }  // namespace
 
 const MeshPtr& MeshCollider::EffectiveMesh() const {
@@ -50,6 +66,29 @@ const std::vector<Vector3>& MeshCollider::HullCorners() const {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::BuildShape(const Vector3& scale) const {
+  const MeshPtr& mesh = EffectiveMesh();
+  std::vector<BuiltHull>& hulls = BuiltHulls();
+  std::erase_if(hulls, [](const BuiltHull& h) { return h.mesh.expired(); });
+  for (const BuiltHull& h : hulls) {
+    if (h.mesh.lock() != mesh || h.version != mesh->version || h.scale != scale) continue;
+    auto shape = std::make_unique<btConvexHullShape>();
+    for (const btVector3& p : h.points) shape->addPoint(p, false);
+    shape->setMargin(h.margin);
+    shape->recalcLocalAabb();
+    return shape;
+  }
+  auto shape = BuildHull(scale);
+  if (shape && mesh) {
+    if (hulls.size() >= kHullsKept) hulls.erase(hulls.begin());
+    auto* hull = static_cast<btConvexHullShape*>(shape.get());
+    const btVector3* points = hull->getUnscaledPoints();
+    hulls.push_back({mesh, mesh->version, scale, std::vector<btVector3>(points, points + hull->getNumPoints()),
+                     hull->getMargin()});
+  }
+  return shape;
+}
+
+std::unique_ptr<btCollisionShape> MeshCollider::BuildHull(const Vector3& scale) const {
   const std::vector<Vector3>& corners = HullCorners();
   if (corners.empty()) return nullptr;
   std::vector<Vector3> scaled(corners);

@@ -31,6 +31,7 @@ class MeshCollider : public ColliderOf<MeshCollider> {
  private:
   // The corners of the mesh's hull, unscaled, for the mesh it was made from.
   const std::vector<Vector3>& HullCorners() const;
+  std::unique_ptr<btCollisionShape> BuildHull(const Vector3& scale) const;
   mutable std::vector<Vector3> corners_;
   mutable ShapeKey cornersKey_;
 };

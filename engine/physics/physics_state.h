@@ -16,6 +16,8 @@ namespace hl {
 // Shapes closer than this count as touching: Bullet's answer for faces that meet exactly
 // wobbles around zero.
 inline constexpr float kTouchSlop = 1e-3f;
+// A shape's room in the broadphase reaches this share of its size beyond the sphere it turns in.
+inline constexpr float kRoomShare = 1.0f;
 
 // Lets a pair into the broadphase's list only when the colliders' layers meet and they belong
 // to different objects; no other pair is ever tested.
@@ -30,6 +32,7 @@ struct BulletWorld {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
+  bool roomsChanged = true;  // a shape got a new room in the broadphase since the last step
 };
 
 struct ContactPair {

@@ -58,7 +58,12 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
   const bool keyChanged = !body.hasShapeKey || !(key == body.shapeKey);
   if (!keyChanged && change == body.syncedChange && c.center() == body.syncedCenter) return;
 
-  const Vector3 scale = ShapeScale(t.lossyScale());
+  // Most moves only place or turn: the scale is looked up (a walk up the tree) only when it may
+  // have changed.
+  const uint64_t scaleChange = t.scaleChangeCount();
+  const Vector3 scale =
+      keyChanged || scaleChange != body.syncedScaleChange ? ShapeScale(t.lossyScale()) : body.syncedScale;
+  body.syncedScaleChange = scaleChange;
   // The old shape stays alive until Bullet has let go of it.
   std::unique_ptr<btCollisionShape> old;
   const bool rebuild = keyChanged || scale != body.syncedScale;
@@ -84,17 +89,40 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
     // Pairs keep collision algorithms made for the old shape.
     if (body.inWorld) world.getPairCache()->cleanProxyFromPairs(body.object.getBroadphaseHandle(), world.getDispatcher());
   }
-  if (body.inWorld) {
-    world.updateSingleAabb(&body.object);
-  } else {
+  body.shape->getAabb(body.object.getWorldTransform(), body.boundsMin, body.boundsMax);
+  body.boundsMin -= btVector3(kTouchSlop, kTouchSlop, kTouchSlop);
+  body.boundsMax += btVector3(kTouchSlop, kTouchSlop, kTouchSlop);
+  if (!body.inWorld) {
     Add(c, body, world);
+  } else if (rebuild || !body.RoomHolds()) {
+    body.MakeRoom(world);
   }
+}
+
+bool ColliderBody::RoomHolds() const {
+  return roomMin.x() <= boundsMin.x() && roomMin.y() <= boundsMin.y() && roomMin.z() <= boundsMin.z() &&
+         roomMax.x() >= boundsMax.x() && roomMax.y() >= boundsMax.y() && roomMax.z() >= boundsMax.z();
+}
+
+void ColliderBody::MakeRoom(btCollisionWorld& world) {
+  // Room to turn every way about the shape's origin, and to move a share of its size.
+  const btVector3 origin = object.getWorldTransform().getOrigin();
+  const btVector3 reach = (boundsMin - origin).absolute();
+  const btVector3 far = (boundsMax - origin).absolute();
+  const btScalar radius =
+      btVector3(std::max(reach.x(), far.x()), std::max(reach.y(), far.y()), std::max(reach.z(), far.z())).length();
+  const btScalar room = radius * (1 + kRoomShare);
+  roomMin = origin - btVector3(room, room, room);
+  roomMax = origin + btVector3(room, room, room);
+  world.getBroadphase()->setAabb(object.getBroadphaseHandle(), roomMin, roomMax, world.getDispatcher());
+  PhysicsWorldState().bullet->roomsChanged = true;
 }
 
 void PhysicsWorldAccess::Add(Collider& c, ColliderBody& body, btCollisionWorld& world) {
   // Bullet keeps layers in ints; the bits are the same.
   world.addCollisionObject(&body.object, static_cast<int>(c.layer()), static_cast<int>(c.touchMask()));
   body.inWorld = true;
+  body.MakeRoom(world);
 }
 
 void PhysicsWorldAccess::SyncAll() {
@@ -154,15 +182,28 @@ struct Begin {
   bool trigger;
 };
 
+// The broadphase pairs colliders by the room they were given; only those whose shapes' own
+// bounds meet go on to the exact test.
+void TestIfBoundsMeet(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const ColliderBody* a = PhysicsWorldAccess::Body(*PhysicsWorldAccess::Of(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject)));
+  const ColliderBody* b = PhysicsWorldAccess::Body(*PhysicsWorldAccess::Of(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject)));
+  if (!TestAabbAgainstAabb2(a->boundsMin, a->boundsMax, b->boundsMin, b->boundsMax)) return;
+  ++PhysicsWorldState().last.pairsTested;
+  btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 // The pairs touching now, sorted by their ids.
 std::vector<Begin> FindTouching(BulletWorld& bullet) {
   btCollisionWorld& world = bullet.world;
   btCollisionDispatcher& dispatcher = bullet.dispatcher;
   // Moved colliders had their bounds refreshed while syncing, so the world's own pass over
-  // every object's bounds is skipped.
-  world.computeOverlappingPairs();
+  // every object's bounds is skipped. The broadphase finds new pairs as rooms change; its own
+  // pass (dropping pairs whose rooms parted, rebalancing its trees) is needed only after a
+  // change.
+  if (bullet.roomsChanged) world.computeOverlappingPairs();
+  bullet.roomsChanged = false;
+  dispatcher.setNearCallback(TestIfBoundsMeet);
   dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(), &dispatcher);
-  PhysicsWorldState().last.pairsTested = static_cast<size_t>(world.getPairCache()->getNumOverlappingPairs());
 
   std::vector<Begin> found;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
@@ -255,6 +296,7 @@ void PhysicsWorld::Reset() {
     body.inWorld = false;
     body.hasShapeKey = false;  // rebuilt and put back at the next sync
     body.syncedChange = std::numeric_limits<uint64_t>::max();
+    body.syncedScaleChange = std::numeric_limits<uint64_t>::max();
     body.contactId = s.nextContactId++;
     body.TransformChanged();
   }

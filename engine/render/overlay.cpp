@@ -16,6 +16,13 @@ void OverlayList::AddQuad(const Vector2 corners[4], const Rect& uv, const Color&
 
 void OverlayList::AddQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color, const TexturePtr& texture,
                           const Rect* clip) {
+  DynamicVertex q[4];
+  for (int i = 0; i < 4; ++i) q[i] = {Vector3(corners[i], 0), uvs[i], color};
+  AddQuads(q, 1, texture, clip);
+}
+
+void OverlayList::AddQuads(const DynamicVertex* quadVertices, size_t quadCount, const TexturePtr& texture, const Rect* clip) {
+  if (quadCount == 0) return;
   const TexturePtr& tex = texture ? texture : Texture::White();
   bool clipped = clip != nullptr;
   if (batches.empty() || batches.back().texture != tex || batches.back().clipped != clipped ||
@@ -27,9 +34,13 @@ void OverlayList::AddQuad(const Vector2 corners[4], const Vector2 uvs[4], const 
     b.firstIndex = static_cast<uint32_t>(indices.size());
   }
   uint32_t base = static_cast<uint32_t>(vertices.size());
-  for (int i = 0; i < 4; ++i) vertices.push_back({Vector3(corners[i], 0), uvs[i], color});
-  for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
-  batches.back().indexCount += 6;
+  vertices.insert(vertices.end(), quadVertices, quadVertices + quadCount * 4);
+  size_t at = indices.size();
+  indices.resize(at + quadCount * 6);
+  uint32_t* out = indices.data() + at;
+  for (size_t q = 0; q < quadCount; ++q, base += 4)
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) *out++ = base + i;
+  batches.back().indexCount += static_cast<uint32_t>(quadCount * 6);
 }
 
 namespace {
@@ -77,6 +88,13 @@ void Overlay::DrawQuad(const Vector2 corners[4], const Vector2 uvs[4], const Col
   const Rect* clip = s.clips.empty() ? nullptr : &s.clips.back();
   if (clip && clip->empty()) return;
   s.list.AddQuad(corners, uvs, color, texture, clip);
+}
+
+void Overlay::DrawQuads(const DynamicVertex* quadVertices, size_t quadCount, const TexturePtr& texture) {
+  State& s = S();
+  const Rect* clip = s.clips.empty() ? nullptr : &s.clips.back();
+  if (clip && clip->empty()) return;
+  s.list.AddQuads(quadVertices, quadCount, texture, clip);
 }
 
 void Overlay::DrawRect(const Rect& rect, const Color& color) {

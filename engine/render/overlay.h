@@ -49,6 +49,8 @@ class Overlay {
   static void Draw(const OverlayQuad& quad);
   // Any four corners (pixels) with a texture coordinate each; a triangle repeats its last corner.
   static void DrawQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color, const TexturePtr& texture);
+  // Many quads at once (four vertices each, pixels, a colour per vertex): what the UI submits.
+  static void DrawQuads(const DynamicVertex* quadVertices, size_t quadCount, const TexturePtr& texture);
   // Text whose top edge is at `position.y`; returns the drawn size in pixels (zero when the font
   // is missing — reported once in the log).
   static Vector2 DrawText(std::string_view text, Vector2 position, const TextStyle& style = {});

@@ -35,6 +35,8 @@ struct OverlayList {
   // The same with a texture coordinate per corner.
   void AddQuad(const Vector2 corners[4], const Vector2 uvs[4], const Color& color, const TexturePtr& texture,
                const Rect* clip);
+  // `quadCount` quads at once, four vertices each (a colour per vertex), in one batch check.
+  void AddQuads(const DynamicVertex* quadVertices, size_t quadCount, const TexturePtr& texture, const Rect* clip);
 };
 
 }  // namespace hl

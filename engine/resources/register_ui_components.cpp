@@ -7,7 +7,26 @@
 //       { "type": "Image", "sprite": "Button", "imageType": "Sliced", "color": "#FFB020" },
 //       { "type": "Button", "transition": "Scale", "pressedScale": 0.94 } ] }
 //
-// ("imageType" is the Image's type field, since "type" names the component.)
+// ("imageType" is the Image's type field, since "type" names the component.) The types and their
+// fields (names as in C++; enums by their C++ names):
+//   Canvas sortingOrder · CanvasScaler uiScaleMode referenceResolution matchWidthOrHeight scaleFactor
+//   RectTransform anchorMin anchorMax pivot anchoredPosition sizeDelta offsetMin offsetMax
+//   Image sprite color raycastTarget imageType fillMethod fillOrigin fillClockwise fillAmount
+//         preserveAspect pixelsPerUnitMultiplier
+//   Text text fontSize fontStyle alignment horizontalOverflow verticalOverflow lineSpacing color
+//        raycastTarget resizeTextForBestFit resizeTextMinSize resizeTextMaxSize effect effectColor
+//        effectDistance
+//   Button interactable transition targetGraphic normalColor pressedColor disabledColor pressedScale
+//   CanvasGroup alpha interactable blocksRaycasts ignoreParentGroups · RectMask2D
+//   ScrollView content viewport horizontal vertical movementType elasticity inertia decelerationRate
+//   GridLayout padding [l, r, t, b] cellSize spacing startAxis constraint constraintCount
+//              childAlignment fitWidth fitHeight
+//   VerticalLayoutGroup / HorizontalLayoutGroup padding spacing childAlignment controlChildCrossSize
+//              fitWidth fitHeight
+//   LayoutElement ignoreLayout minWidth minHeight preferredWidth preferredHeight
+//   WorldText (the Text fields) boxSize unitsPerPixel faceCamera sortingOrder
+//   WorldSprite sprite color size faceCamera sortingOrder
+// All but RectTransform and CanvasScaler also take "enabled"; UiModelView is described in its header.
 #include <string>
 
 #include <nlohmann/json.hpp>

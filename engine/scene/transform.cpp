@@ -59,16 +59,13 @@ void Transform::RemoveWatcher(TransformWatcher& w) {
   w.nextWatcher_ = nullptr;
 }
 
-void Transform::MarkDirty() {
+void Transform::MarkDirty(bool scaleMayChange) {
   ++changes_;
+  if (scaleMayChange) ++scaleChanges_;
   for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformChanged();
-  if (dirty_) {
-    // Children are already dirty when this is; still count their change.
-    for (auto& c : owner_->children_) c->transform_.MarkDirty();
-    return;
-  }
+  // Children already dirty still count the change.
   dirty_ = true;
-  for (auto& c : owner_->children_) c->transform_.MarkDirty();
+  for (auto& c : owner_->children_) c->transform_.MarkDirty(scaleMayChange);
 }
 
 void Transform::UpdateWorld() const {
@@ -90,19 +87,20 @@ const Matrix4& Transform::localToWorldMatrix() const {
 }
 
 void Transform::SetLocalPose(const Pose& pose) {
+  const bool scaled = pose.scale != localScale_;
   localPosition_ = pose.position;
   localRotation_ = pose.rotation;
   localScale_ = pose.scale;
-  MarkDirty();
+  MarkDirty(scaled);
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
   localPosition_ = p;
-  MarkDirty();
+  MarkDirty(false);
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
   localRotation_ = glm::normalize(q);
-  MarkDirty();
+  MarkDirty(false);
 }
 void Transform::SetLocalScale(const Vector3& s) {
   localScale_ = s;

@@ -96,6 +96,8 @@ class Transform : public Object {
   // Bumped on every change of this transform or an ancestor: lets colliders and renderers
   // skip work for what did not move.
   uint64_t changeCount() const { return changes_; }
+  // Bumped on the changes that may alter lossyScale() (scale, re-parenting) only.
+  uint64_t scaleChangeCount() const { return scaleChanges_; }
 
   // Starts or stops telling `w` of this transform's changes (a no-op when already so).
   void AddWatcher(TransformWatcher& w);
@@ -105,7 +107,7 @@ class Transform : public Object {
   friend class GameObject;
   friend class Scene;
   friend GameObject* CopyTree(const GameObject&, CloneContext&);
-  void MarkDirty();
+  void MarkDirty(bool scaleMayChange = true);
 
   GameObject* owner_;
   Vector3 localPosition_{0, 0, 0};
@@ -115,6 +117,7 @@ class Transform : public Object {
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
   uint64_t changes_ = 0;
+  uint64_t scaleChanges_ = 0;
   TransformWatcher* watchers_ = nullptr;  // not copied with the transform
   void UpdateWorld() const;
 };

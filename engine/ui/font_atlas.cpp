@@ -22,17 +22,24 @@ struct GlyphKey {
   bool operator<(const GlyphKey& o) const { return std::tie(codepoint, size, bold) < std::tie(o.codepoint, o.size, o.bold); }
 };
 
+// A glyph's place in the atlas, in pixels (texture coordinates follow the atlas's height).
+struct Placed {
+  GlyphInfo info;
+  int x = 0, y = 0;
+};
+
 struct State {
   bool initTried = false;
   bool ready = false;
   bool reported = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts;
-  std::map<GlyphKey, GlyphInfo> glyphs;
+  std::map<GlyphKey, Placed> glyphs;
   std::map<GlyphKey, bool> missing;
   TexturePtr texture;
   uint64_t generation = 1;
   bool pendingUpload = false;
   int cursorX = kPadding, cursorY = kPadding, shelfHeight = 0;
+  int height = FontAtlas::kSize;
 
   ~State() {
     for (auto& [k, f] : fonts)
@@ -71,27 +78,57 @@ TTF_Font* Font(int size, bool bold) {
   return font;
 }
 
+TexturePtr NewTexture(int height) {
+  auto t = std::make_shared<Texture>(FontAtlas::kSize, height, Color(1, 1, 1, 0));
+  t->name = "GlyphAtlas";
+  t->wrapMode = TextureWrapMode::Clamp;
+  t->mipmaps = false;
+  return t;
+}
+
 void ClearAtlas(State& s) {
   s.glyphs.clear();
-  s.texture = std::make_shared<Texture>(FontAtlas::kSize, FontAtlas::kSize, Color(1, 1, 1, 0));
-  s.texture->name = "GlyphAtlas";
-  s.texture->wrapMode = TextureWrapMode::Clamp;
-  s.texture->mipmaps = false;
+  s.height = FontAtlas::kSize;
+  s.texture = NewTexture(s.height);
   s.cursorX = s.cursorY = kPadding;
   s.shelfHeight = 0;
   ++s.generation;
   s.pendingUpload = true;
 }
 
+// Twice as tall, the glyphs kept where they are (their texture coordinates change).
+bool Grow(State& s) {
+  if (s.height >= FontAtlas::kMaxHeight) return false;
+  TexturePtr bigger = NewTexture(s.height * 2);
+  const std::vector<uint8_t>& old = s.texture->rgba();
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < FontAtlas::kSize; ++x) {
+      size_t i = (static_cast<size_t>(y) * FontAtlas::kSize + x) * 4;
+      if (old[i + 3]) bigger->SetPixel(x, y, Color(1, 1, 1, old[i + 3] / 255.0f));
+    }
+  s.texture = bigger;
+  s.height *= 2;
+  ++s.generation;
+  s.pendingUpload = true;
+  return true;
+}
+
+GlyphInfo WithUv(const State& s, const Placed& p) {
+  GlyphInfo g = p.info;
+  float w = static_cast<float>(FontAtlas::kSize), h = static_cast<float>(s.height);
+  g.uv = {p.x / w, p.y / h, g.width / w, g.height / h};
+  return g;
+}
+
 // A place for a w × h bitmap on the shelves; false when the atlas is full.
 bool Place(State& s, int w, int h, int& x, int& y) {
-  if (w + 2 * kPadding > FontAtlas::kSize || h + 2 * kPadding > FontAtlas::kSize) return false;
+  if (w + 2 * kPadding > FontAtlas::kSize || h + 2 * kPadding > s.height) return false;
   if (s.cursorX + w + kPadding > FontAtlas::kSize) {
     s.cursorX = kPadding;
     s.cursorY += s.shelfHeight + kPadding;
     s.shelfHeight = 0;
   }
-  if (s.cursorY + h + kPadding > FontAtlas::kSize) return false;
+  if (s.cursorY + h + kPadding > s.height) return false;
   x = s.cursorX;
   y = s.cursorY;
   s.cursorX += w + kPadding;
@@ -129,7 +166,7 @@ bool FontAtlas::Glyph(uint32_t codepoint, int pixelSize, bool bold, GlyphInfo& o
   State& s = S();
   GlyphKey key{codepoint, pixelSize, bold};
   if (auto it = s.glyphs.find(key); it != s.glyphs.end()) {
-    out = it->second;
+    out = WithUv(s, it->second);
     return true;
   }
   if (s.missing.count(key)) return false;
@@ -149,13 +186,16 @@ bool FontAtlas::Glyph(uint32_t codepoint, int pixelSize, bool bold, GlyphInfo& o
   if (rendered) SDL_FreeSurface(rendered);
   if (!rgba) {
     // A space renders nothing: it still advances the pen.
-    s.glyphs[key] = g;
+    s.glyphs[key] = {g, 0, 0};
     out = g;
     return true;
   }
   int x = 0, y = 0;
-  if (!Place(s, rgba->w, rgba->h, x, y)) {
-    // Full: start over. Texts notice the new generation and rebuild with fresh glyphs.
+  // Full: grow, or at the largest start over. Either way texts notice the new generation and
+  // rebuild their quads.
+  bool placed = Place(s, rgba->w, rgba->h, x, y);
+  while (!placed && Grow(s)) placed = Place(s, rgba->w, rgba->h, x, y);
+  if (!placed) {
     ClearAtlas(s);
     if (!Place(s, rgba->w, rgba->h, x, y)) {
       SDL_FreeSurface(rgba);
@@ -172,14 +212,13 @@ bool FontAtlas::Glyph(uint32_t codepoint, int pixelSize, bool bold, GlyphInfo& o
     }
   }
   SDL_UnlockSurface(rgba);
-  float size = static_cast<float>(kSize);
   g.width = static_cast<float>(rgba->w);
   g.height = static_cast<float>(rgba->h);
-  g.uv = {x / size, y / size, rgba->w / size, rgba->h / size};
   SDL_FreeSurface(rgba);
   s.pendingUpload = true;
-  s.glyphs[key] = g;
-  out = g;
+  Placed where{g, x, y};
+  s.glyphs[key] = where;
+  out = WithUv(s, where);
   return true;
 }
 

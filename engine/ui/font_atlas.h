@@ -1,8 +1,8 @@
 #pragma once
 // FontAtlas: glyphs rendered by SDL2_ttf (DejaVu Sans, regular and bold) into one shared texture,
 // so that every text on screen draws from the same atlas and batches with other texts. Glyphs
-// are added as texts first need them; when the atlas is full it starts over (its generation
-// changes, and texts rebuild their quads).
+// are added as texts first need them; when the atlas is full it grows taller (up to kMaxHeight),
+// and past that starts over. Either way its generation changes and texts rebuild their quads.
 #include <cstdint>
 
 #include "engine/render/rect.h"
@@ -26,7 +26,8 @@ struct FontMetrics {
 
 class FontAtlas {
  public:
-  static constexpr int kSize = 1024;
+  static constexpr int kSize = 1024;       // width, and the first height
+  static constexpr int kMaxHeight = 4096;
 
   // False (reported once) when SDL2_ttf or the font is unavailable; texts then draw nothing.
   static bool Available();

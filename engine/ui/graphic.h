@@ -34,6 +34,9 @@ class Graphic : public Component {
   // Whether the quads of the last Mesh() use a texture that changed since (glyph atlas reset).
   virtual bool MeshStale() const { return false; }
 
+  // Whether its quads are laid out on whole screen pixels (text), so the UI keeps them there.
+  virtual bool SnapsToPixels() const { return false; }
+
   // Whether a point in the widget's own space hits it.
   virtual bool Raycast(Vector2 localPoint, const LocalRect& rect) const { return rect.Contains(localPoint); }
 

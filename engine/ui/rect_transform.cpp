@@ -84,7 +84,6 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 }
 
 void RectTransform::ApplyToTransform(const LocalRect& parent) {
-  if (IsRootCanvas(gameObject())) return;
   Vector3 lp = transform().localPosition();
   // Someone (a tween, game code) moved the Transform since layout last wrote it: keep that.
   if (hasWritten_ && (lp.x != written_.x || lp.y != written_.y)) anchoredPosition += Vector2(lp.x, lp.y) - written_;
@@ -96,7 +95,7 @@ void RectTransform::ApplyToTransform(const LocalRect& parent) {
 
 void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
   Vector2 size = rect().size();
-  if (hasWritten_) ApplyToTransform(parentRect());
+  if (hasWritten_ && !IsRootCanvas(gameObject())) ApplyToTransform(parentRect());
   transform().SetParent(parent, worldPositionStays);
   if (!worldPositionStays) return;
   Vector3 lp = transform().localPosition();

@@ -10,11 +10,31 @@
 // The UI layout pass writes the result into the object's Transform local position (x, y), so
 // rotation, scale and tweens of the Transform apply to widgets; a position set on the Transform
 // by anyone else is taken back into anchoredPosition at the next layout.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/base/math.h"
 #include "engine/render/rect.h"
 #include "engine/scene/component.h"
 
 namespace hl {
+
+class Button;
+class CanvasGroup;
+class Graphic;
+class ILayoutController;
+
+// The UI components of one object, as the layout pass uses them; found again only when the
+// object's list of components changes.
+struct UiParts {
+  uint64_t signature = 0;
+  CanvasGroup* group = nullptr;
+  Button* button = nullptr;
+  bool mask = false;
+  std::vector<std::pair<Component*, ILayoutController*>> controllers;
+  std::vector<Graphic*> graphics;
+};
 
 // A rectangle in a widget's own space: its pivot is the origin, y up.
 struct LocalRect {
@@ -59,11 +79,14 @@ class RectTransform : public Behaviour<RectTransform> {
   LocalRect RectIn(const LocalRect& parent) const;
   Vector2 PivotPositionIn(const LocalRect& parent) const;
 
-  // Layout use: writes the pivot position into the Transform, first taking in a position
-  // someone else set there.
+  // Layout use (not for a root canvas, which the canvas places): writes the pivot position into
+  // the Transform, first taking in a position someone else set there.
   void ApplyToTransform(const LocalRect& parent);
+  // Layout use: the object's UI components (cached here).
+  UiParts& parts() { return parts_; }
 
  private:
+  UiParts parts_;
   Vector2 written_{0, 0};
   bool hasWritten_ = false;
 };

@@ -62,6 +62,7 @@ class Text : public GraphicBehaviour<Text> {
 
   TexturePtr mainTexture() const override;
   bool MeshStale() const override;
+  bool SnapsToPixels() const override { return true; }
 
  protected:
   void PopulateMesh(UiMesh& mesh, const LocalRect& rect, float pixelsPerUnit) override;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/input/input.h"
@@ -70,7 +71,7 @@ struct State {
     int state = 0;  // index of its (texture, clip) pair, in order of first appearance
   };
   std::vector<Drawn> drawn;
-  std::vector<UiVertex> vertices;
+  std::vector<DynamicVertex> vertices;
   std::vector<size_t> order;
 };
 
@@ -87,9 +88,28 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool Overlaps(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
 
+// Widget space to screen: the 2D part of the matrix (widgets lie in their canvas's plane).
 Vector2 ToScreen(const Matrix4& m, Vector2 p) {
-  Vector4 v = m * Vector4(p.x, p.y, 0, 1);
-  return {v.x, v.y};
+  return {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]};
+}
+
+uint64_t Signature(const GameObject& o) {
+  uint64_t sig = o.components().size();
+  for (auto& c : o.components()) sig = sig * 1000003u ^ reinterpret_cast<uintptr_t>(c.get());
+  return sig;
+}
+
+void FindParts(const GameObject& o, UiParts& parts) {
+  parts = UiParts{};
+  parts.signature = Signature(o);
+  for (auto& c : o.components()) {
+    Component* comp = c.get();
+    if (auto* g = dynamic_cast<Graphic*>(comp)) parts.graphics.push_back(g);
+    else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) parts.group = cg;
+    else if (auto* b = dynamic_cast<Button*>(comp)) parts.button = b;
+    else if (dynamic_cast<RectMask2D*>(comp)) parts.mask = true;
+    if (auto* lc = dynamic_cast<ILayoutController*>(comp)) parts.controllers.emplace_back(comp, lc);
+  }
 }
 
 Rect ScreenBounds(const Matrix4& m, const LocalRect& r) {
@@ -107,24 +127,16 @@ struct Visit {
 
   void Node(GameObject& o, const Matrix4& parentToScreen, const LocalRect& parentRect, Group group, bool clipped, Rect clip,
             bool isRoot) {
-    RectTransform* rt = nullptr;
-    CanvasGroup* cg = nullptr;
-    Button* button = nullptr;
-    bool mask = false;
-    for (auto& c : o.components()) {
-      Component* comp = c.get();
-      if (!rt)
-        if (auto* r = dynamic_cast<RectTransform*>(comp)) {
-          rt = r;
-          continue;
-        }
-      if (!comp->enabled()) continue;
-      if (auto* g = dynamic_cast<CanvasGroup*>(comp)) cg = g;
-      else if (auto* b = dynamic_cast<Button*>(comp)) button = b;
-      else if (dynamic_cast<RectMask2D*>(comp)) mask = true;
-      // Groups place the children (and may size this object) before anything is measured.
-      else if (auto* lc = dynamic_cast<ILayoutController*>(comp)) lc->LayoutChildren();
-    }
+    RectTransform* rt = o.GetComponent<RectTransform>();
+    UiParts local;
+    UiParts* parts = rt ? &rt->parts() : &local;
+    if (!rt || parts->signature != Signature(o)) FindParts(o, *parts);
+    CanvasGroup* cg = parts->group && parts->group->enabled() ? parts->group : nullptr;
+    Button* button = parts->button && parts->button->enabled() ? parts->button : nullptr;
+    bool mask = parts->mask;
+    // Groups place the children (and may size this object) before anything is measured.
+    for (auto [comp, lc] : parts->controllers)
+      if (comp->enabled()) lc->LayoutChildren();
     LocalRect rect = parentRect;
     Matrix4 toScreen = parentToScreen;
     if (!isRoot) {
@@ -149,22 +161,19 @@ struct Visit {
       clipped = true;
     }
     if (button) button->RefreshVisual(group.interactable);
-    for (auto& c : o.components()) {
-      Component* comp = c.get();
-      if (!comp->enabled()) continue;
-      if (auto* g = dynamic_cast<Graphic*>(comp)) {
-        Element e;
-        e.graphic = Ref<Graphic>(g);
-        e.toScreen = toScreen;
-        e.rect = rect;
-        e.clipped = clipped;
-        e.clip = clip;
-        e.alpha = group.alpha;
-        e.raycast = g->raycastTarget && group.blocksRaycasts;
-        e.pixelsPerUnit = ppu;
-        e.canvasScale = canvas->scaleFactor();
-        s.elements.push_back(std::move(e));
-      }
+    for (Graphic* g : parts->graphics) {
+      if (!g->enabled()) continue;
+      Element e;
+      e.graphic = Ref<Graphic>(g);
+      e.toScreen = toScreen;
+      e.rect = rect;
+      e.clipped = clipped;
+      e.clip = clip;
+      e.alpha = group.alpha;
+      e.raycast = g->raycastTarget && group.blocksRaycasts;
+      e.pixelsPerUnit = ppu;
+      e.canvasScale = canvas->scaleFactor();
+      s.elements.push_back(std::move(e));
     }
     for (size_t i = 0; i < o.childCount(); ++i) {
       GameObject* child = o.child(i);
@@ -341,8 +350,10 @@ void UiSystem::ProcessPointer(bool takenElsewhere) {
 
 void UiSystem::ProcessPointer(const PointerSample& sample, bool takenElsewhere) {
   State& s = S();
-  Layout();
   if (!s.press.active) s.press.taken = false;
+  // Without a finger on the screen there is nothing to hit: the render's layout is enough.
+  if (!sample.down && !sample.up && !sample.held && !s.press.active) return;
+  Layout();
   if (takenElsewhere) {
     CancelPress(sample.position);
     s.press = Press{};
@@ -399,11 +410,18 @@ UiSubmitStats UiSystem::Submit() {
       if (!d.texture) d.texture = Texture::White();
       d.firstVertex = s.vertices.size();
       d.vertexCount = mesh.vertices.size();
+      Matrix4 m = e.toScreen;
+      // Unscaled, unturned text lands on whole pixels (its glyphs are laid out on them).
+      if (g->SnapsToPixels() && m[0][1] == 0 && m[1][0] == 0 && std::abs(m[0][0] - e.pixelsPerUnit) < 1e-4f &&
+          std::abs(m[1][1] + e.pixelsPerUnit) < 1e-4f) {
+        m[3][0] = std::round(m[3][0]);
+        m[3][1] = std::round(m[3][1]);
+      }
       float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
       for (const UiVertex& v : mesh.vertices) {
-        Vector2 p = ToScreen(e.toScreen, v.position);
+        Vector2 p = ToScreen(m, v.position);
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        s.vertices.push_back({p, v.uv, Color(v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * alpha)});
+        s.vertices.push_back({Vector3(p, 0), v.uv, Color(v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * alpha)});
       }
       d.bounds = {x0, y0, x1 - x0, y1 - y0};
       if (e.clipped) {
@@ -464,13 +482,8 @@ UiSubmitStats UiSystem::Submit() {
     if (d.state != previousState) ++stats.drawCalls;
     previousState = d.state;
     if (e.clipped) Overlay::PushClip(e.clip);
-    for (size_t v = d.firstVertex; v + 3 < d.firstVertex + d.vertexCount + 0; v += 4) {
-      const UiVertex* q = &s.vertices[v];
-      const Vector2 corners[4] = {q[0].position, q[1].position, q[2].position, q[3].position};
-      const Vector2 uvs[4] = {q[0].uv, q[1].uv, q[2].uv, q[3].uv};
-      Overlay::DrawQuad(corners, uvs, q[0].color, d.texture);
-      ++stats.quads;
-    }
+    Overlay::DrawQuads(&s.vertices[d.firstVertex], d.vertexCount / 4, d.texture);
+    stats.quads += static_cast<int>(d.vertexCount / 4);
     if (e.clipped) Overlay::PopClip();
     ++stats.widgets;
   }

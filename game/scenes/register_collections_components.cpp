@@ -4,8 +4,12 @@
 
 #include "engine/resources/component_registry.h"
 #include "game/collections/customize_panel.h"
+#include "game/collections/decoration_panel.h"
+#include "game/collections/decoration_ui_item.h"
+#include "game/collections/pic_fit_box.h"
 #include "game/collections/skin_item.h"
 #include "game/collections/skin_panel.h"
+#include "game/collections/view_scroll.h"
 
 namespace hl {
 
@@ -43,6 +47,24 @@ void RegisterCollectionsComponents() {
     r.Read("adUnlockImage", c.adUnlockImage);
     r.Read("skinLayout", c.skinLayout);
   });
+  ComponentRegistry::Register<DecorationPanel>("DecorationPanel", [](DecorationPanel& c, FieldReader& r) {
+    r.Read("btn_Previous", c.btn_Previous);
+    r.Read("btn_Next", c.btn_Next);
+    r.Read("btn_Unlock", c.btn_Unlock);
+    r.Read("btn_Get300Coin", c.btn_Get300Coin);
+    r.Read("selectedImageParent", c.selectedImageParent);
+    r.Read("selectedImageTemplate", c.selectedImageTemplate);
+    r.Read("scrollRect", c.scrollRect);
+  });
+  ComponentRegistry::Register<DecorationUIItem>("DecorationUIItem", [](DecorationUIItem& c, FieldReader& r) {
+    r.Read("lockedImage", c.lockedImage);
+  });
+  ComponentRegistry::Register<ViewScroll>("ViewScroll", [](ViewScroll& c, FieldReader& r) {
+    r.Read("selectedImagesParent", c.selectedImagesParent);
+    r.Read("selectedImageTemplates", c.selectedImageTemplates);
+    r.Read("scrollRect", c.scrollRect);
+  });
+  ComponentRegistry::Register<PicFitBox>("PicFitBox");
 }
 
 }  // namespace hl

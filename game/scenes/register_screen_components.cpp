@@ -46,6 +46,7 @@ void RegisterScreenComponents() {
     r.Read("btn_Restart", c.btn_Restart);
     r.Read("text_LevelProgress", c.text_LevelProgress);
     r.Read("trans_LevelProgress", c.trans_LevelProgress);
+    r.Read("text_CountDown", c.text_CountDown);
   });
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/restart_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -49,7 +50,7 @@ void RestartPanel::OnEnable() {
   TakeWidget(LevelProgressWidget(trans_LevelProgress), gameObject());
   if (Text* t = text_LevelProgress.get()) t->SetText(CompletionText(PlayerData::GetInstance()->LevelProgress()));
   countDown_ = 1;
-  if (Image* ring = image_CountDown.get()) ring->SetFillAmount(1);
+  ShowCountDown();
   ShowButtons(GameManager::Instance && GameManager::Instance->AdReady());
 }
 
@@ -74,8 +75,16 @@ Routine RestartPanel::ShowRestartButton(bool hasAdLoded) {
 
 void RestartPanel::Update() {
   countDown_ -= Time::deltaTime() / CountDownSeconds;
-  if (Image* ring = image_CountDown.get()) ring->SetFillAmount(countDown_);
+  ShowCountDown();
   if (countDown_ <= 0) OnClickBtnRestart();
+}
+
+void RestartPanel::ShowCountDown() {
+  if (Image* ring = image_CountDown.get()) ring->SetFillAmount(countDown_);
+  if (Text* t = text_CountDown.get()) {
+    const int seconds = static_cast<int>(std::ceil(std::max(countDown_, 0.0f) * CountDownSeconds - 1e-4f));
+    t->SetText(std::to_string(seconds));
+  }
 }
 
 void RestartPanel::OnClickBtnRestart() {

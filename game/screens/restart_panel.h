@@ -23,6 +23,7 @@ class RestartPanel : public Behaviour<RestartPanel> {
   Ref<Button> btn_Restart;
   Ref<Text> text_LevelProgress;
   Ref<RectTransform> trans_LevelProgress;  // unset: the screen manager's shared widget
+  Ref<Text> text_CountDown;                // optional: whole seconds left before the restart
   int restartTimes = 0;                    // restarts since the last interstitial request
 
   // "45.3% COMPLETED" for 0.453: the share of the road as a percentage with one decimal.
@@ -45,6 +46,7 @@ class RestartPanel : public Behaviour<RestartPanel> {
 
  private:
   void Subscribe(bool on);
+  void ShowCountDown();
   bool subscribed_ = false;
   float countDown_ = 1;  // the fill kept here too, so a screen without the ring still counts
 };

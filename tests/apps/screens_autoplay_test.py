@@ -29,6 +29,12 @@ def events(lines, name):
     return [l for l in lines if l["event"] == name]
 
 
+def spent(lines, prefs):
+    """Coins the bot spent on the customize screen: random skins and decorations bought."""
+    decorations = sum(1 for k, v in prefs.items() if k.startswith("PLAYER_DECORATION_") and v == 1)
+    return 1500 * len(events(lines, "skin_unlocked")) + 3000 * decorations
+
+
 def check(what, ok, detail=""):
     if not ok:
         failures.append(f"{what}: {detail}")
@@ -39,7 +45,7 @@ status, lines, prefs = play("--levels", "6", "--seed", "3", "--ads", "fill=0")
 check("six levels, no ads: exit", status == 0, status)
 rewards = events(lines, "level_reward")
 check("six levels, no ads: plain claims", [r["coins"] for r in rewards] == [150] * 6, rewards)
-check("six levels, no ads: coins stored", prefs.get("PLAYER_COIN", 0) >= 6 * 150, prefs)
+check("six levels, no ads: coins stored", prefs.get("PLAYER_COIN", 0) + spent(lines, prefs) >= 6 * 150, prefs)
 check("the save holds the balance after the last reward",
       bool(rewards) and prefs.get("PLAYER_COIN") == rewards[-1]["balance"], (prefs, rewards[-1:]))
 shown = [(l["name"], l["shown"]) for l in events(lines, "panel")]
@@ -50,7 +56,7 @@ check("level-complete screen reported", shown.count(("NextLevelPanel", True)) ==
 status, lines, prefs = play("--levels", "3", "--seed", "3", "--ads", "fill=1,latency=0.2")
 rewards = [r["coins"] for r in events(lines, "level_reward")]
 check("ads filled: five-times claims", rewards == [750] * 3, rewards)
-check("ads filled: coins stored", prefs.get("PLAYER_COIN", 0) >= 3 * 750, prefs)
+check("ads filled: coins stored", prefs.get("PLAYER_COIN", 0) + spent(lines, prefs) >= 3 * 750, prefs)
 
 # Deliberate crashes without ads: no revive offered, the countdown restarts the level.
 status, lines, prefs = play("--levels", "2", "--seed", "5", "--bot-errors", "0.5", "--ads", "fill=0")

@@ -123,7 +123,7 @@ void BakeCollectionArt(BakeContext& ctx) {
   for (int theme = 0; theme < 4; ++theme) {
     int x = (theme % 2) * kPictureWidth, y = (theme / 2) * kPictureHeight;
     atlas.Draw(PaintDecoration(theme, palette), x, y);
-    sprites.push_back({"Decoration" + std::to_string(theme + 1), {x, y, x + kPictureWidth, y + kPictureHeight}});
+    sprites.push_back({"Customize/Decoration" + std::to_string(theme + 1), {x, y, x + kPictureWidth, y + kPictureHeight}});
   }
 
   Shelf shelf(2 * kPictureHeight + 4);
@@ -139,52 +139,52 @@ void BakeCollectionArt(BakeContext& ctx) {
   });
   add("Image_TypeNotOnChosen", 240, 96, 32, [&](PixelRect r) { RoundedPanel(atlas, r, 28, Hex("#3A4660"), Hex("#2A3347"), 4); });
   // White shapes, tinted by the widgets' colours.
-  add("Panel", 128, 128, 44, [&](PixelRect r) { atlas.FillRoundedRect(r.x0, r.y0, r.x1, r.y1, 40, Color::White()); });
-  add("Button", 240, 100, 40, [&](PixelRect r) {
+  add("Customize/Panel", 128, 128, 44, [&](PixelRect r) { atlas.FillRoundedRect(r.x0, r.y0, r.x1, r.y1, 40, Color::White()); });
+  add("Customize/Button", 240, 100, 40, [&](PixelRect r) {
     atlas.FillRoundedRect(r.x0, r.y0 + 6, r.x1, r.y1, 36, Shade(Color::White(), 0.72f));
     atlas.FillRoundedRect(r.x0, r.y0, r.x1, r.y1 - 6, 36, Color::White());
   });
-  add("Cell", 200, 200, 40, [&](PixelRect r) { RoundedPanel(atlas, r, 32, Hex("#F7F4EE"), Hex("#D9D2C5"), 4); });
-  add("CellSelected", 200, 200, 40, [&](PixelRect r) { RoundedPanel(atlas, r, 32, Hex("#FFF3DF"), Hex("#FF9A1F"), 8); });
-  add("Marker", 40, 40, 0, [&](PixelRect r) { atlas.FillCircle(r.CenterX(), r.CenterY(), 18, Color::White()); });
-  add("Lock", 96, 96, 0, [&](PixelRect r) {
+  add("Customize/Cell", 200, 200, 40, [&](PixelRect r) { RoundedPanel(atlas, r, 32, Hex("#F7F4EE"), Hex("#D9D2C5"), 4); });
+  add("Customize/CellSelected", 200, 200, 40, [&](PixelRect r) { RoundedPanel(atlas, r, 32, Hex("#FFF3DF"), Hex("#FF9A1F"), 8); });
+  add("Customize/Marker", 40, 40, 0, [&](PixelRect r) { atlas.FillCircle(r.CenterX(), r.CenterY(), 18, Color::White()); });
+  add("Customize/Lock", 96, 96, 0, [&](PixelRect r) {
     float cx = r.CenterX();
     atlas.FillRing(cx, r.y0 + 38, 22, 9, Hex("#5C6370"));
     atlas.FillRoundedRect(r.x0 + 14, r.y0 + 40, r.x1 - 14, r.y1 - 6, 10, Hex("#FFC83D"));
     atlas.FillCircle(cx, r.y0 + 62, 7, Hex("#5C4A12"));
     atlas.FillRoundedRect(cx - 3, r.y0 + 62, cx + 3, r.y0 + 78, 2, Hex("#5C4A12"));
   });
-  add("AdBadge", 128, 56, 26, [&](PixelRect r) {
+  add("Customize/AdBadge", 128, 56, 26, [&](PixelRect r) {
     RoundedPanel(atlas, r, 26, Hex("#8E44D8"), Hex("#5E2597"), 3);
     float cx = r.x0 + 28, cy = r.CenterY();
     atlas.FillPolygon({{cx - 8, cy - 11}, {cx + 11, cy}, {cx - 8, cy + 11}}, Color::White());
   });
-  add("Play", 64, 64, 0, [&](PixelRect r) {
+  add("Customize/Play", 64, 64, 0, [&](PixelRect r) {
     float cx = r.CenterX(), cy = r.CenterY();
     atlas.FillPolygon({{cx - 14, cy - 20}, {cx + 20, cy}, {cx - 14, cy + 20}}, Color::White());
   });
-  add("Coin", 64, 64, 0, [&](PixelRect r) {
+  add("Customize/Coin", 64, 64, 0, [&](PixelRect r) {
     float cx = r.CenterX(), cy = r.CenterY();
     atlas.FillCircle(cx, cy, 30, Hex("#C98A00"));
     atlas.FillCircle(cx, cy - 2, 27, Hex("#FFD23F"));
     atlas.FillRing(cx, cy - 2, 18, 4, Hex("#E0A800"));
   });
   for (int dir : {-1, 1}) {
-    add(dir < 0 ? "ArrowLeft" : "ArrowRight", 96, 96, 0, [&](PixelRect r) {
+    add(dir < 0 ? "Customize/ArrowLeft" : "Customize/ArrowRight", 96, 96, 0, [&](PixelRect r) {
       float cx = r.CenterX(), cy = r.CenterY();
       atlas.FillCircle(cx, cy, 46, WithAlpha(Color::Black(), 0.35f));
       atlas.Line(cx - 10 * dir, cy - 20, cx + 12 * dir, cy, 12, Color::White());
       atlas.Line(cx + 12 * dir, cy, cx - 10 * dir, cy + 20, 12, Color::White());
     });
   }
-  add("Back", 96, 96, 0, [&](PixelRect r) {
+  add("Customize/Back", 96, 96, 0, [&](PixelRect r) {
     float cx = r.CenterX(), cy = r.CenterY();
     atlas.FillCircle(cx, cy, 46, Hex("#3A4660"));
     atlas.Line(cx + 14, cy, cx - 16, cy, 11, Color::White());
     atlas.Line(cx - 16, cy, cx - 2, cy - 15, 11, Color::White());
     atlas.Line(cx - 16, cy, cx - 2, cy + 15, 11, Color::White());
   });
-  add("Dice", 64, 64, 0, [&](PixelRect r) {
+  add("Customize/Dice", 64, 64, 0, [&](PixelRect r) {
     atlas.FillRoundedRect(r.x0 + 4, r.y0 + 4, r.x1 - 4, r.y1 - 4, 12, Color::White());
     for (auto [dx, dy] : {std::pair{-1, -1}, {1, 1}, {0, 0}, {1, -1}, {-1, 1}})
       atlas.FillCircle(r.CenterX() + dx * 14, r.CenterY() + dy * 14, 5, Hex("#3A4660"));

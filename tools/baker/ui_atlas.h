@@ -4,7 +4,7 @@
 // images draw in one call. Shapes are white where a screen tints them (buttons, panels, icons)
 // and coloured where the colour is the picture (coin, chest, key).
 //
-// Adding a sprite: one entry in kUiSprites (ui_atlas.cpp) — its name, cell size, nine-slice
+// Adding a sprite: one entry in UiSpriteSpecs() (ui_atlas.cpp) — its name, cell size, nine-slice
 // border and a painter that draws it into an image of that size.
 #include <functional>
 #include <string>

@@ -116,3 +116,32 @@ TEST_F(UiTest, TextAlignsInItsRectangleAndWrapsAtItsWidth) {
   EXPECT_EQ(outlined.quadCount(), plain * 9);
   EXPECT_EQ(outlined.vertices[0].color, Color::Black());
 }
+
+TEST_F(UiTest, TextsStayCorrectWhenTheGlyphAtlasFillsUp) {
+  if (!FontAtlas::Available()) GTEST_SKIP() << "no font";
+  FontAtlas::Reset();
+  GameObject& canvas = MakeCanvas();
+  Text* small = MakeWidget("Small", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 100}).AddComponent<Text>();
+  small->SetText("abc");
+  UiSystem::Submit();
+  uint64_t before = FontAtlas::generation();
+  // Far more large glyphs than the first atlas holds.
+  Text* huge = MakeWidget("Huge", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 4000}).AddComponent<Text>();
+  std::string many;
+  for (char c = '!'; c <= '~'; ++c) many += c;
+  huge->SetText(many);
+  huge->SetFontSize(160);
+  Overlay::EndFrame();
+  UiSystem::Submit();
+  EXPECT_NE(FontAtlas::generation(), before);
+  EXPECT_GT(FontAtlas::texture()->height(), FontAtlas::kSize);
+  // Both texts were rebuilt against the atlas as it is now: their glyphs are where they say.
+  EXPECT_FALSE(small->MeshStale());
+  EXPECT_FALSE(huge->MeshStale());
+  GlyphInfo a;
+  ASSERT_TRUE(FontAtlas::Glyph('a', 32, false, a));
+  const UiMesh& m = small->Mesh({-200, -50, 400, 100}, 1);
+  ASSERT_GE(m.quadCount(), 1u);
+  EXPECT_FLOAT_EQ(m.vertices[0].uv.x, a.uv.x);
+  EXPECT_FLOAT_EQ(m.vertices[1].uv.y, a.uv.y);  // upper-left corner: the glyph's top row
+}

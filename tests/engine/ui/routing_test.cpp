@@ -151,3 +151,28 @@ TEST_F(UiTest, AFullScreenAdTakesTheTouchAndCancelsAPressWithoutAClick) {
   UiSystem::ProcessPointer(true);
   EXPECT_EQ(clicks, 0);
 }
+
+TEST_F(UiTest, APressedButtonTintsOrShrinksUntilReleased) {
+  GameObject& canvas = MakeCanvas();
+  Button& tint = MakeButton("Tint", canvas, {-300, 0}, {200, 200});
+  Button& scale = MakeButton("Scale", canvas, {300, 0}, {200, 200});
+  scale.transition = ButtonTransition::Scale;
+  scale.pressedScale = 0.5f;
+  Graphic* face = tint.GetComponent<Graphic>();
+
+  Pointer(true, {240, 960});
+  UiSystem::Layout();
+  EXPECT_EQ(face->tint(), tint.pressedColor);
+  Pointer(false, {240, 960});
+  UiSystem::Layout();
+  EXPECT_EQ(face->tint(), tint.normalColor);
+
+  Pointer(true, {840, 960});
+  EXPECT_EQ(ScreenRect(scale.gameObject()), Rect(790, 910, 100, 100));  // about its pivot
+  Pointer(false, {840, 960});
+  EXPECT_EQ(ScreenRect(scale.gameObject()), Rect(740, 860, 200, 200));
+
+  tint.SetInteractable(false);
+  UiSystem::Layout();
+  EXPECT_EQ(face->tint(), tint.disabledColor);
+}

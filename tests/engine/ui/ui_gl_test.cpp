@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 
+#include "engine/render/camera.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/font_atlas.h"
+#include "engine/ui/world_renderers.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 using namespace hl;
@@ -92,4 +94,25 @@ TEST_F(UiGlTest, APanelARingAndALabelReachTheScreenInAFewCalls) {
   EXPECT_LT(PixelAt(px, 125, 255).g, 0.1f);
   // Sprites in one call, glyphs in another.
   EXPECT_LE(UiSystem::lastSubmit().drawCalls, 2);
+}
+
+TEST_F(UiGlTest, AWorldSpriteDrawsWithTheSceneBehindTheCanvas) {
+  GameObject* camObject = GameObject::Create("Camera");
+  camObject->transform().SetPosition({0, 0, -5});
+  auto* cam = camObject->AddComponent<Camera>();
+  cam->backgroundColor = Color(0, 0, 0, 1);
+  GameObject* coin = GameObject::Create("Coin");
+  auto* sprite = coin->AddComponent<WorldSprite>();
+  sprite->sprite = "White";
+  sprite->color = Color(0, 0, 1, 1);
+  sprite->size = {2, 2};
+  // A canvas strip over the lower half: the UI covers the world.
+  GameObject& canvas = MakeCanvas({kWidth, kHeight}, 0);
+  MakeWidget("Strip", canvas, {0, 0}, {1, 0.5f}, {0, 0}, {0, 0}).AddComponent<Image>()->SetColor({1, 0, 0, 1});
+  std::vector<uint8_t> px = Frame();
+  Color above = PixelAt(px, kWidth / 2, kHeight / 2 - 20);
+  EXPECT_GT(above.b, 0.9f);  // the sprite, facing the camera
+  EXPECT_LT(above.r, 0.1f);
+  EXPECT_GT(PixelAt(px, kWidth / 2, kHeight / 2 + 20).r, 0.9f);  // the canvas on top
+  EXPECT_LT(PixelAt(px, 5, 5).b, 0.1f);  // the background around it
 }

@@ -42,10 +42,12 @@ TEST_F(ReviveTest, OpensWithTheCompletionLineAndRestartsFiveSecondsLaterWithoutI
   EXPECT_FALSE(Shown(screen.btn_Revive));  // no ad loaded: no revive offered
   EXPECT_TRUE(Shown(screen.btn_Restart));
   EXPECT_FALSE(Shown("MainPanel"));
+  EXPECT_EQ(screen.text_CountDown->text(), "5");
   scene->Seconds(4.8f);
   EXPECT_TRUE(Shown("RevivePanel"));
   EXPECT_EQ(Restarts(), 0);
   EXPECT_GT(screen.image_CountDown->fillAmount(), 0.0f);
+  EXPECT_EQ(screen.text_CountDown->text(), "1");
   scene->Seconds(0.3f);
   EXPECT_FALSE(Shown("RevivePanel"));
   EXPECT_EQ(Restarts(), 1);

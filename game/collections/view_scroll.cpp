@@ -1,0 +1,63 @@
+#include "game/collections/view_scroll.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/tween/tween.h"
+#include "game/collections/scroll_pages.h"
+
+namespace hl {
+
+void ViewScroll::Start() {
+  if (!scrollRect) scrollRect = GetComponent<ScrollView>();
+  ScrollView* view = scrollRect.get();
+  RectTransform* content = view ? view->content.get() : nullptr;
+  scrollItemNum = content ? static_cast<int>(content->gameObject().childCount()) : 0;
+  curScollIndex = 0;
+  scrollItemNorPos.clear();
+  selectedImageList.clear();
+  for (int i = 0; i < scrollItemNum; ++i) {
+    scrollItemNorPos.push_back(PageNormalizedPosition(i, scrollItemNum));
+    if (Transform* parent = selectedImagesParent.get(); parent && selectedImageTemplates) {
+      GameObject& marker = Instantiate(*selectedImageTemplates, parent);
+      selectedImageList.emplace_back(marker.GetComponent<Image>());
+    }
+  }
+  if (selectedImagesParent) UpdateSelectedImages();
+  if (view) {
+    subscribed_ = view;
+    downToken_ = view->onPointerDown.Add([this] { OnPressBegan(Input::mousePosition().x); });
+    upToken_ = view->onPointerUp.Add([this] { OnPressEnded(Input::mousePosition().x); });
+  }
+}
+
+void ViewScroll::OnDestroy() {
+  if (ScrollView* view = subscribed_.get()) {
+    view->onPointerDown.Remove(downToken_);
+    view->onPointerUp.Remove(upToken_);
+  }
+}
+
+void ViewScroll::UpdateSelectedImages() {
+  Transform* parent = selectedImagesParent.get();
+  if (!parent) return;
+  GameObject& markers = parent->gameObject();
+  for (size_t i = 0; i < markers.childCount(); ++i)
+    if (auto* image = markers.child(i)->GetComponent<Image>()) image->SetColor(MarkerColor());
+  if (curScollIndex >= 0 && static_cast<size_t>(curScollIndex) < markers.childCount())
+    if (auto* image = markers.child(curScollIndex)->GetComponent<Image>()) image->SetColor(CurrentMarkerColor());
+}
+
+void ViewScroll::OnPressBegan(float pointerX) { startXPos = pointerX; }
+
+void ViewScroll::OnPressEnded(float pointerX) {
+  const float d = pointerX - startXPos;
+  if (std::abs(d) > SwipePixels) curScollIndex += d > 0 ? -1 : 1;
+  curScollIndex = std::clamp(curScollIndex, 0, std::max(0, scrollItemNum - 1));
+  if (selectedImagesParent) UpdateSelectedImages();
+  if (ScrollView* view = scrollRect.get(); view && curScollIndex < static_cast<int>(scrollItemNorPos.size()))
+    TweenScrollTo(*view, scrollItemNorPos[curScollIndex], SettleSeconds);
+}
+
+}  // namespace hl
