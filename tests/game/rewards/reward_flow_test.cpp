@@ -1,0 +1,79 @@
+// The reward screens in the game scene: when they come up, and the calendar across a reload.
+#include <gtest/gtest.h>
+
+#include "engine/store/preference_store.h"
+#include "engine/ui/button.h"
+#include "game/core/game_manager.h"
+#include "game/screens/daily_rewards/daily_rewards.h"
+#include "game/screens/daily_rewards/daily_rewards_interface.h"
+#include "game/screens/reward_screens_flow.h"
+#include "game/screens/ui_manager.h"
+#include "tests/game/hazards/level_scene.h"
+
+using namespace hl;
+using GameModule::Retention::DailyRewards;
+using GameModule::Retention::DailyRewardsInterface;
+
+namespace {
+
+bool Shown(const char* panel) { return UIManager::Instance && UIManager::Instance->IsShown(panel); }
+DailyRewardsInterface* Calendar() {
+  GameObject* p = UIManager::Instance ? UIManager::Instance->GetPanel("DailyRewardPanel") : nullptr;
+  return p ? p->GetComponent<DailyRewardsInterface>() : nullptr;
+}
+
+TEST(RewardFlowTest, FirstLaunchOpensTheCalendarAndTheDebugReloadBuildsAWorkingOne) {
+  DailyRewardsInterface::forceDebug = true;  // --debug-calendar
+  test::LevelScene scene(true, [] { PreferenceStore::SetString("LastRewardTime", ""); });  // never claimed
+  DailyRewardsInterface::forceDebug = false;
+  ASSERT_NE(Calendar(), nullptr);
+  EXPECT_TRUE(Calendar()->panel->activeSelf());
+  DailyRewards* before = DailyRewards::Instance();
+  ASSERT_NE(before, nullptr);
+
+  Calendar()->buttonReloadScene->Click();
+  scene.Frames(2);
+  DailyRewards* after = DailyRewards::Instance();
+  ASSERT_NE(after, nullptr) << "the reloaded scene's calendar took over";
+  EXPECT_EQ(Calendar()->GetComponent<DailyRewards>(), after);
+  EXPECT_TRUE(Calendar()->panel->activeSelf()) << "and works: day 1 still waits";
+  Calendar()->buttonClaim->Click();
+  EXPECT_EQ(PreferenceStore::GetInt("LastReward"), 1);
+}
+
+TEST(RewardFlowTest, PickAChestComesAfterTheClaimOfABonusLevelOnly) {
+  test::LevelScene scene;
+  EXPECT_FALSE(Calendar()->panel->activeSelf()) << "claimed today: the window stays closed";
+  struct Case {
+    bool bonus;
+    bool chests;
+  };
+  for (Case c : {Case{false, false}, Case{true, true}}) {
+    scene.BeginRoad(0, c.bonus);
+    scene.gm().hasStart = true;  // under way
+    scene.Frame();
+    UIManager::Instance->ShowPanel("NextLevelPanel", true);
+    scene.Frame();
+    EXPECT_FALSE(Shown(RewardScreensFlow::OpenBoxPanelName)) << "not over the level-complete screen";
+    UIManager::Instance->ShowPanel("NextLevelPanel", false);  // claimed
+    scene.Frame();
+    EXPECT_EQ(Shown(RewardScreensFlow::OpenBoxPanelName), c.chests) << (c.bonus ? "bonus" : "common");
+    UIManager::Instance->ShowPanel(RewardScreensFlow::OpenBoxPanelName, false);
+  }
+}
+
+TEST(RewardFlowTest, TheBonusChestNeverOpensOverAnotherScreenThatPaysForAnAd) {
+  test::LevelScene scene;
+  GameObject* extras = UIManager::Instance->GetPanel("StartRewards");
+  auto* flow = extras->GetComponent<RewardScreensFlow>();
+  UIManager::Instance->ShowPanel("RevivePanel", true);
+  flow->OnClickBtnBonusChest();
+  EXPECT_FALSE(Shown(RewardScreensFlow::BonusChestPanelName));
+  UIManager::Instance->ShowPanel("RevivePanel", false);
+  flow->OnClickBtnBonusChest();
+  EXPECT_TRUE(Shown(RewardScreensFlow::BonusChestPanelName));
+  scene.Frame();
+  EXPECT_FALSE(flow->btn_BonusChest->gameObject().activeSelf()) << "no second offer while it is up";
+}
+
+}  // namespace
