@@ -12,6 +12,7 @@
 #include "game/collections/customize_panel.h"
 #include "game/collections/skin_panel.h"
 #include "game/screens/ui_manager.h"
+#include "tests/game/ads/ads_fixture.h"
 #include "tests/game/collections/report_capture.h"
 #include "tests/game/hazards/level_scene.h"
 
@@ -126,6 +127,32 @@ TEST_F(CustomizeScreenTest, RewardedAdsPayWhatTheScreenAskedForAndOnlyWhileItIsS
   UIManager::Instance->ShowPanel("CustomizePanel", false);
   GameAd::EventUserRewardReceived.Invoke();
   EXPECT_EQ(p->Coin(), 1200);
+}
+
+// The watch-ad button through the ad core: nothing without a loaded ad; with one, the ad is shown
+// and its reward counts one ad for that skin.
+TEST_F(CustomizeScreenTest, TheWatchAdButtonShowsARewardedAdWhosePayoutCountsForItsSkin) {
+  MoPubAdUnit::Use(AdUnitConfig::Defaults());
+  GameAd::SetFactoryMaker([] { return std::make_unique<test::FakeFactory>(); });
+  GameAd* core = GameObject::Create("GameAd")->AddComponent<GameAd>();
+  auto* ad = static_cast<test::FakeElement*>(core->GetAdElement(MoPubAdUnit::RewardedVideoAdUnits()[0]));
+  ASSERT_NE(ad, nullptr);
+  SkinItem& cell = *skins->skinItems[21];
+  cell.btn_WatchAd->Click();
+  EXPECT_TRUE(ad->shows.empty()) << "no loaded ad: the tap does nothing";
+  ad->ReportLoaded();
+  cell.btn_WatchAd->Click();
+  ASSERT_FALSE(ad->shows.empty());
+  EXPECT_TRUE(ad->shows.back());
+  ad->ReportReward();
+  EXPECT_EQ(SkinDataManager::Getdata(22)->unlockAdNum, 3);
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_SKIN_UNLOCK_AD_NUM22"), 3);
+  EXPECT_EQ(cell.adUnlockImage->child(0)->GetComponent<Text>()->text(), "\u00D73");
+  ad->ReportClose();
+  Destroy(&core->gameObject());
+  scene->Frame();
+  GameAd::SetFactoryMaker({});
+  MoPubAdUnit::Reload();
 }
 
 }  // namespace
