@@ -71,7 +71,10 @@ void SkinPanel::OnDisable() {
   GameAd::EventUserRewardReceived.Remove(this, &SkinPanel::GetReward);
   SkinDataManager::OnSkinUnlockedEvent.Remove(this, &SkinPanel::OnSkinUnlocked);
   if (GameAd::ins && !FirstRewardedUnit().empty()) GameAd::ins->ShowAd(FirstRewardedUnit(), false, "unknown");
-  // A paid random unlock never waits for the screen to come back.
+  // A paid random unlock never waits for the screen to come back. When the screen goes with its
+  // scene (the app ends) there is nothing to show: the purchase is stored already.
+  for (const GameObject* o = &gameObject(); o; o = o->parent())
+    if (o->IsDestroyQueued()) return;
   FinishUnlocks();
 }
 

@@ -169,6 +169,22 @@ TEST_F(SkinScreenTest, HidingMidAnimationFinishesTheUnlockAtOnceAndAKillKeepsCoi
   EXPECT_EQ(report.Events("skin_unlocked").size(), 1u);
 }
 
+// The app ending mid-animation (its scene torn down) reports nothing after the run's last line;
+// the purchase was stored at the tap.
+TEST_F(SkinScreenTest, TheAppEndingMidAnimationReportsNothingMoreAndKeepsThePurchase) {
+  SkinPanel& p = OpenSkinScreen();
+  Random::InitState(SeedDrawing(0, 3));  // skin 4
+  p.btns_UnlockRandom[0]->Click();
+  scene->Seconds(0.5f);
+  test::ReportCapture report;
+  test::LevelScene::Reset();
+  EXPECT_TRUE(report.Lines().empty());
+  PreferenceStore::Close();
+  ASSERT_TRUE(PreferenceStore::Open(dir / "prefs.db"));
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN"), 500);
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_SKIN_4"), 1);
+}
+
 TEST_F(SkinScreenTest, APageWithNoLockedSkinLeftHasItsRandomButtonDisabled) {
   for (int id : {4, 7, 8}) SkinDataManager::Unlock(id);
   SkinPanel& p = OpenSkinScreen();
