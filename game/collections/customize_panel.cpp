@@ -14,8 +14,8 @@
 namespace hl {
 
 void CustomizePanel::LoadArt() {
-  static bool loaded = false;
-  if (!loaded) loaded = UiSprites::LoadAtlas("UI/Collections");
+  // Cheap to repeat (the table is small, the picture cached), and it survives a sprite reset.
+  UiSprites::LoadAtlas("UI/Collections");
 }
 
 void CustomizePanel::Awake() {

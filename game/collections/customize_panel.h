@@ -33,7 +33,7 @@ class CustomizePanel : public Behaviour<CustomizePanel> {
   // The page shown now (-1 before any tab was chosen and none is shown).
   int ShownPage() const;
 
-  // Loads the screens' sprite atlas (tabs, cells, decoration pictures) once.
+  // Loads the screens' sprite atlas (tabs, cells, decoration pictures); each screen does on creation.
   static void LoadArt();
 
  protected:
