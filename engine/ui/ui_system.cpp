@@ -20,7 +20,9 @@
 namespace hl {
 namespace {
 
-constexpr float kDefaultDragThreshold = 10;
+// Unless set: a hundredth of the screen's shorter side (about a millimetre and a half on a phone),
+// at least this many pixels.
+constexpr float kMinDragThreshold = 8;
 
 // One graphic as the last layout placed it.
 struct Element {
@@ -58,7 +60,7 @@ struct State {
   std::vector<Element> elements;  // draw order
   std::unordered_map<const GameObject*, Rect> screenRects;
   Press press;
-  float dragThreshold = kDefaultDragThreshold;
+  float dragThreshold = 0;  // 0: follows the screen
   int painter = -1;
   UiSubmitStats last;
   // Scratch buffers of Submit, kept to avoid allocating every frame.
@@ -262,7 +264,7 @@ void MovePress(Vector2 position) {
   State& s = S();
   Press& p = s.press;
   IDragHandler* d = Live<IDragHandler>(p.drag);
-  if (d && !p.dragging && glm::length(position - p.pressPosition) >= s.dragThreshold) {
+  if (d && !p.dragging && glm::length(position - p.pressPosition) >= UiSystem::dragThreshold()) {
     // The scroll view takes over: the button under the finger lets go and will not click.
     p.dragging = true;
     p.clickEligible = false;
@@ -299,8 +301,11 @@ void EndPress(Vector2 position) {
 
 }  // namespace
 
-float UiSystem::dragThreshold() { return S().dragThreshold; }
-void UiSystem::SetDragThreshold(float pixels) { S().dragThreshold = pixels > 0 ? pixels : kDefaultDragThreshold; }
+float UiSystem::dragThreshold() {
+  if (S().dragThreshold > 0) return S().dragThreshold;
+  return std::max(kMinDragThreshold, std::min(Screen::width(), Screen::height()) * 0.01f);
+}
+void UiSystem::SetDragThreshold(float pixels) { S().dragThreshold = pixels > 0 ? pixels : 0; }
 
 void UiSystem::Register(Canvas& canvas) {
   auto& list = S().canvases;
@@ -510,7 +515,7 @@ void UiSystem::Reset() {
   s.elements.clear();
   s.screenRects.clear();
   s.press = Press{};
-  s.dragThreshold = kDefaultDragThreshold;
+  s.dragThreshold = 0;
   s.last = {};
 }
 

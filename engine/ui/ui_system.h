@@ -43,7 +43,8 @@ struct UiSubmitStats {
 
 class UiSystem {
  public:
-  // Screen pixels the pointer must travel before a press becomes a drag.
+  // Screen pixels the pointer must travel before a press becomes a drag: a hundredth of the
+  // screen's shorter side (at least 8) unless set; 0 goes back to that.
   static float dragThreshold();
   static void SetDragThreshold(float pixels);
 

@@ -96,7 +96,7 @@ TEST_F(UiGlTest, APanelARingAndALabelReachTheScreenInAFewCalls) {
   EXPECT_LE(UiSystem::lastSubmit().drawCalls, 2);
 }
 
-TEST_F(UiGlTest, AWorldSpriteDrawsWithTheSceneBehindTheCanvas) {
+TEST_F(UiGlTest, WorldSpritesAndTextsDrawWithTheSceneBehindTheCanvas) {
   GameObject* camObject = GameObject::Create("Camera");
   camObject->transform().SetPosition({0, 0, -5});
   auto* cam = camObject->AddComponent<Camera>();
@@ -109,7 +109,21 @@ TEST_F(UiGlTest, AWorldSpriteDrawsWithTheSceneBehindTheCanvas) {
   // A canvas strip over the lower half: the UI covers the world.
   GameObject& canvas = MakeCanvas({kWidth, kHeight}, 0);
   MakeWidget("Strip", canvas, {0, 0}, {1, 0.5f}, {0, 0}, {0, 0}).AddComponent<Image>()->SetColor({1, 0, 0, 1});
+  // And a label above it, nearer the camera.
+  GameObject* labelObject = GameObject::Create("Label");
+  labelObject->transform().SetPosition({0, 1.6f, -1});
+  auto* label = labelObject->AddComponent<WorldText>();
+  label->text.SetText("+10");
+  label->text.SetFontSize(64);
+  label->text.SetFontStyle(FontStyle::Bold);
+  label->text.SetAlignment(TextAnchor::MiddleCenter);
+  label->text.SetColor({1, 1, 0, 1});
   std::vector<uint8_t> px = Frame();
+  bool yellow = false;
+  for (int y = 40; y < 150; ++y)
+    for (int x = 40; x < 160; ++x)
+      if (Color c = PixelAt(px, x, y); c.r > 0.9f && c.g > 0.9f && c.b < 0.2f) yellow = true;
+  EXPECT_EQ(yellow, FontAtlas::Available());
   Color above = PixelAt(px, kWidth / 2, kHeight / 2 - 20);
   EXPECT_GT(above.b, 0.9f);  // the sprite, facing the camera
   EXPECT_LT(above.r, 0.1f);
