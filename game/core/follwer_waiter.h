@@ -3,13 +3,15 @@
 // to the end, waits there and travels back, over and over. Its PathFollower is placed by
 // normalised time only (the template keeps the follower's own per-frame placement off).
 #include "engine/scene/component.h"
+#include "game/core/hazard_motion.h"
 
 namespace hl {
 
 class PathFollower;
 
-class FollwerWaiter : public Behaviour<FollwerWaiter> {
+class FollwerWaiter : public Behaviour<FollwerWaiter>, public HazardMotion {
  public:
+  MotionRhythm RhythmOf(const GameObject& /*part*/) const override { return {CycleTime(), 0}; }
   Ref<PathFollower> pathFollower;  // on its own object, taken on the first frame
   float waitTimeAt0Pos = 1;
   float waitTimeAt1Pos = 0.5f;

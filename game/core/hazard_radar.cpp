@@ -1,6 +1,7 @@
 // The autoplay bot's sense of the road ahead.
 //
-// Every object tagged "Obstacle" in the current hazard layout is a track. Each frame the radar
+// Every object tagged "Obstacle" in the current hazard layout is a track, from the frame it is
+// first seen so tagged (parts made or tagged after the level was built count too). Each frame the radar
 // records, per track, the stretch of road on which the car's body (a little enlarged) would
 // touch the hazard as it stands now. Hazards move in cycles whose length the motion components
 // give (a hammer's rate, a spinner's turn, a shuttle's round trip...), so the radar predicts a
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -29,17 +31,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/game_object.h"
-#include "game/core/follwer_waiter.h"
 #include "game/core/game_manager.h"
-#include "game/core/jump_scale.h"
+#include "game/core/hazard_motion.h"
 #include "game/core/level_manager.h"
-#include "game/core/obstacle_bobs.h"
-#include "game/core/obstacle_hammer.h"
-#include "game/core/obstacle_right_angle.h"
 #include "game/core/path_follower.h"
 #include "game/core/player.h"
 #include "game/core/player_manager.h"
-#include "game/core/self_rotate.h"
 
 namespace hl {
 
@@ -235,36 +232,17 @@ float CommonPeriod(const std::vector<float>& periods) {
 }
 
 // The cycle of the motions that move `obj` (its own and its ancestors'), and how long after
-// they start it takes them to settle into that cycle.
+// they start it takes them to settle into that cycle. Each motion tells its own rhythm.
 void MotionOf(GameObject& obj, float& period, float& settle) {
   std::vector<float> periods;
   settle = 0;
-  GameObject* below = nullptr;
-  for (GameObject* o = &obj; o; below = o, o = o->parent()) {
-    if (auto* spin = o->GetComponent<SelfRotate>(); spin && spin->anglePerSec != 0)
-      periods.push_back(360.0f / std::abs(spin->anglePerSec));
-    if (auto* turn = o->GetComponent<Obstacle_RightAngle>()) periods.push_back(4 * turn->duration);
-    if (auto* hammer = o->GetComponent<Obstacle_Hammer>()) {
-      periods.push_back(hammer->duration);
-      settle = std::max(settle, hammer->delay);
-    }
-    if (auto* shuttle = o->GetComponent<FollwerWaiter>()) periods.push_back(shuttle->CycleTime());
-    if (auto* hop = o->GetComponent<JumpScale>()) {
-      periods.push_back(hop->InvokeTime);
-      settle = std::max(settle, hop->InvokeTime - hop->tweenTime);
-    }
-    if (auto* row = o->GetComponent<Obstacle_Bobs>(); row && below && !row->bobs.empty()) {
-      // The pendulums are the row's last children, in the order of `bobs`.
-      size_t index = 0;
-      while (index < o->childCount() && o->child(index) != below) ++index;
-      const size_t first = o->childCount() >= row->bobs.size() ? o->childCount() - row->bobs.size() : 0;
-      if (index >= first && index < o->childCount()) {
-        const Obstacle_Bob& b = row->bobs[index - first];
-        periods.push_back(2 * b.duration);
-        settle = std::max(settle, b.delay + 0.5f * b.duration);
+  for (GameObject* o = &obj; o; o = o->parent())
+    for (const auto& c : o->components())
+      if (const auto* motion = dynamic_cast<const HazardMotion*>(c.get())) {
+        const MotionRhythm r = motion->RhythmOf(obj);
+        if (r.period > 0) periods.push_back(r.period);
+        settle = std::max(settle, r.settle);
       }
-    }
-  }
   period = CommonPeriod(periods);
   // A cycle longer than this is not worth remembering: read such a hazard as it stands.
   if (period > MaxPeriod) period = -1;
@@ -277,7 +255,8 @@ class Radar {
  private:
   bool Refresh(GameManager& gm);
   void BuildFrames(RoadPath& path);
-  void BuildTracks(GameObject& layout, RoadPath& path);
+  // Tracks the deadly parts of `layout` not yet tracked.
+  void AdoptNewParts(GameObject& layout, RoadPath& path, double now);
   void SampleAll(double now);
   Sample Measure(Track& track, const Shape& shape) const;
   Risk Touches(const Track& track, double t, float d) const;
@@ -293,8 +272,9 @@ class Radar {
   float roadLength_ = 0;
   std::vector<CarFrame> frames_;
   std::vector<Track> tracks_;
+  std::unordered_set<uint64_t> tracked_;  // instance ids of the tracks' colliders
+  std::vector<Collider*> scan_;
   std::vector<size_t> near_;
-  double firstSample_ = 0;
   Vector3 bodyCentre_ = DefaultBodyCentre, bodyHalf_ = DefaultBodyHalf;
   float frameDt_ = 1.0f / 60.0f;
 };
@@ -332,12 +312,11 @@ void Radar::BuildFrames(RoadPath& path) {
   }
 }
 
-void Radar::BuildTracks(GameObject& layout, RoadPath& path) {
-  tracks_.clear();
-  std::vector<Collider*> colliders;
-  layout.GetComponentsInChildren(colliders, false);
-  for (Collider* c : colliders) {
-    if (c->isTrigger || !c->gameObject().CompareTag("Obstacle")) continue;
+void Radar::AdoptNewParts(GameObject& layout, RoadPath& path, double now) {
+  scan_.clear();
+  layout.GetComponentsInChildren(scan_, false);
+  for (Collider* c : scan_) {
+    if (c->isTrigger || !c->gameObject().CompareTag("Obstacle") || tracked_.count(c->GetInstanceID())) continue;
     Shape shape;
     if (!ShapeOf(*c, shape)) continue;
     Track track;
@@ -347,9 +326,10 @@ void Radar::BuildTracks(GameObject& layout, RoadPath& path) {
     track.homeDir = path.GetDirectionAtDistance(track.home, EndOfPathInstruction::Stop);
     float settle = 0;
     MotionOf(c->gameObject(), track.period, settle);
-    track.reliableFrom = firstSample_ + settle;
+    track.reliableFrom = now + settle;
     const float keep = track.period > 0 ? track.period + 2 * TimeSlack + 0.25f : 0;
     track.ring.resize(static_cast<size_t>(std::ceil(keep / frameDt_)) + 2);
+    tracked_.insert(c->GetInstanceID());
     tracks_.push_back(std::move(track));
   }
 }
@@ -387,7 +367,10 @@ void Radar::SampleAll(double now) {
     Collider* c = track.collider.get();
     Shape shape;
     Sample s{now, Nowhere, -Nowhere};
-    if (c && c->isActiveAndEnabled() && !c->gameObject().IsDestroyQueued() && ShapeOf(*c, shape)) s = Measure(track, shape);
+    // A part no longer tagged deadly is harmless as long as it stays so.
+    if (c && c->isActiveAndEnabled() && !c->gameObject().IsDestroyQueued() && c->gameObject().CompareTag("Obstacle") &&
+        ShapeOf(*c, shape))
+      s = Measure(track, shape);
     s.time = now;
     if (s.a <= s.b) {
       track.everA = std::min(track.everA, s.a);
@@ -483,11 +466,12 @@ bool Radar::Refresh(GameManager& gm) {
     layoutId_ = layout->GetInstanceID();
     pathId_ = path->GetInstanceID();
     frameDt_ = Time::deltaTime() > 0 ? Time::deltaTime() : 1.0f / 60.0f;
-    firstSample_ = Time::timeAsDouble();
     BodyOfCar(*pm->curPlayer);
     BuildFrames(*path);
-    BuildTracks(*layout, *path);
+    tracks_.clear();
+    tracked_.clear();
   }
+  AdoptNewParts(*layout, *path, Time::timeAsDouble());
   return true;
 }
 

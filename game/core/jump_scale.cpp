@@ -17,4 +17,6 @@ void JumpScale::Tween() {
   seq.SetLoops(-1, LoopType::Restart);
 }
 
+MotionRhythm JumpScale::RhythmOf(const GameObject& /*part*/) const { return {InvokeTime, InvokeTime - tweenTime}; }
+
 }  // namespace hl

@@ -42,4 +42,18 @@ void Obstacle_Bobs::Awake() {
 
 void Obstacle_Bobs::Rotate(float /*duration*/) {}
 
+MotionRhythm Obstacle_Bobs::RhythmOf(const GameObject& part) const {
+  // The pendulums are the row's last children, in the order of `bobs`.
+  const GameObject& row = gameObject();
+  const GameObject* hung = &part;
+  while (hung && hung->parent() != &row) hung = hung->parent();
+  if (!hung || bobs.empty()) return {};
+  size_t index = 0;
+  while (index < row.childCount() && row.child(index) != hung) ++index;
+  const size_t first = row.childCount() >= bobs.size() ? row.childCount() - bobs.size() : 0;
+  if (index < first || index >= row.childCount()) return {};
+  const Obstacle_Bob& b = bobs[index - first];
+  return {2 * b.duration, b.delay + 0.5f * b.duration};
+}
+
 }  // namespace hl

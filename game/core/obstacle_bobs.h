@@ -7,6 +7,7 @@
 
 #include "engine/resources/component_registry.h"
 #include "engine/scene/component.h"
+#include "game/core/hazard_motion.h"
 
 namespace hl {
 
@@ -17,8 +18,10 @@ struct Obstacle_Bob {
   float duration = 1;
 };
 
-class Obstacle_Bobs : public Behaviour<Obstacle_Bobs> {
+class Obstacle_Bobs : public Behaviour<Obstacle_Bobs>, public HazardMotion {
  public:
+  // The rhythm of the pendulum `part` hangs from (out and back); none for a part of no pendulum.
+  MotionRhythm RhythmOf(const GameObject& part) const override;
   static constexpr const char* BobResource = "Bob";
 
   std::vector<Obstacle_Bob> bobs;

@@ -16,4 +16,6 @@ void Obstacle_Hammer::Hammer() {
       .Append(Tween::RotateQuaternion(t, rest, ReturnTime).SetEase(Ease::InCirc));
 }
 
+MotionRhythm Obstacle_Hammer::RhythmOf(const GameObject& /*part*/) const { return {duration, delay}; }
+
 }  // namespace hl

@@ -11,4 +11,6 @@ void Obstacle_RightAngle::DoRotate() {
   Tween::Rotate(transform(), {0, y + 90, 0}, TurnTime, RotateMode::FastBeyond360);
 }
 
+MotionRhythm Obstacle_RightAngle::RhythmOf(const GameObject& /*part*/) const { return {4 * duration, 0}; }
+
 }  // namespace hl

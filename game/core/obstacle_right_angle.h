@@ -1,11 +1,14 @@
 #pragma once
 // Obstacle_RightAngle: a quarter turn about the vertical every `duration` seconds (turning bars).
 #include "engine/scene/component.h"
+#include "game/core/hazard_motion.h"
 
 namespace hl {
 
-class Obstacle_RightAngle : public Behaviour<Obstacle_RightAngle> {
+class Obstacle_RightAngle : public Behaviour<Obstacle_RightAngle>, public HazardMotion {
  public:
+  // Four quarter turns bring it back to where it started.
+  MotionRhythm RhythmOf(const GameObject& part) const override;
   static constexpr float TurnTime = 0.3f;
   float duration = 1;
 

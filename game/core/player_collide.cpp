@@ -1,5 +1,7 @@
 #include "game/core/player_collide.h"
 
+#include "engine/physics/collider.h"
+#include "game/core/obstacle.h"
 #include "game/core/player.h"
 
 namespace hl {
@@ -11,6 +13,14 @@ void PlayerCollide::Awake() {
 
 void PlayerCollide::OnTriggerEnter(Collider& other) {
   if (Player* p = player.get()) p->TriggerEntered(other);
+}
+
+void PlayerCollide::OnCollisionEnter(Collider& other) {
+  GameObject& part = other.gameObject();
+  if (!part.CompareTag("Obstacle") || part.GetComponent<Obstacle>()) return;
+  Obstacle* obstacle = part.AddComponent<Obstacle>();
+  Collider* body = GetComponent<Collider>();
+  if (obstacle && body) ComponentDispatch::CollisionEnter(*obstacle, *body);
 }
 
 }  // namespace hl

@@ -1,5 +1,7 @@
 #pragma once
-// PlayerCollide: sits on the car's collider child and passes trigger contacts to the car.
+// PlayerCollide: sits on the car's collider child and passes trigger contacts to the car. A
+// part tagged "Obstacle" that has no Obstacle yet (made or tagged after the level was built)
+// gets one at its first touch, so it is as deadly as the rest.
 #include "engine/scene/component.h"
 #include "game/core/player.h"
 
@@ -14,6 +16,7 @@ class PlayerCollide : public Behaviour<PlayerCollide> {
  protected:
   void Awake() override;
   void OnTriggerEnter(Collider& other) override;
+  void OnCollisionEnter(Collider& other) override;
 };
 
 }  // namespace hl

@@ -1,5 +1,7 @@
 #include "game/core/self_rotate.h"
 
+#include <cmath>
+
 #include "engine/base/clock.h"
 
 namespace hl {
@@ -20,6 +22,10 @@ void SelfRotate::Start() {
 
 void SelfRotate::Update() {
   if (Transform* t = m_Transform.get()) t->Rotate(axis, anglePerSec * Time::deltaTime(), Space::Self);
+}
+
+MotionRhythm SelfRotate::RhythmOf(const GameObject& /*part*/) const {
+  return {anglePerSec != 0 ? 360.0f / std::abs(anglePerSec) : 0.0f, 0};
 }
 
 }  // namespace hl

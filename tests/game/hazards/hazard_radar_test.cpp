@@ -1,0 +1,119 @@
+// The bot's radar on parts it learns about only in play: a wall made or tagged deadly after the
+// level was built (it stops short of it, and the wall is as deadly as any hazard to a car that
+// drives on), and a hazard kind of its own that the radar knows only through the rhythm it tells.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/path/road_path.h"
+#include "engine/physics/box_collider.h"
+#include "game/core/hazard_motion.h"
+#include "game/core/hazard_radar.h"
+#include "game/core/obstacle.h"
+#include "game/core/path_follower.h"
+#include "game/core/player.h"
+#include "game/core/player_manager.h"
+#include "tests/game/hazards/level_scene.h"
+
+using namespace hl;
+
+namespace {
+
+// A gate that slams across the car's lane for a while each cycle and then stands well aside:
+// no reading of where it stands now warns of it in time.
+class Gate : public Behaviour<Gate>, public HazardMotion {
+ public:
+  static constexpr float Period = 2.0f;
+  float closedFrom = 0.8f, closedUntil = 1.6f;  // of each cycle
+  Vector3 centre{0}, across{1, 0, 0};
+  MotionRhythm RhythmOf(const GameObject&) const override { return {Period, 0}; }
+
+ protected:
+  void Update() override {
+    const float phase = std::fmod(Time::time(), Period);
+    const bool closed = phase >= closedFrom && phase < closedUntil;
+    transform().SetPosition(centre + across * (closed ? 0.0f : 3.0f));
+  }
+};
+
+// Road 0 begun and started, with helpers to add parts and drive.
+struct Level {
+  test::LevelScene scene;
+  Level() {
+    scene.BeginRoad(0, false);
+    scene.Frame();
+    scene.gm().GameStart();
+  }
+  PathFollower& car() { return *scene.gm().playerManager->curPlayer->GetPathFollower(); }
+  RoadPath& road() { return *scene.lm().curRoadPath; }
+  // A bar across the road `d` along it, in the current hazard layout.
+  GameObject* Bar(float d, bool tagged) {
+    GameObject* bar = GameObject::Create("Bar", &scene.lm().curLevelObstacle->transform());
+    bar->transform().SetPosition(road().GetPointAtDistance(d, EndOfPathInstruction::Stop) + Vector3(0, 0.5f, 0));
+    bar->transform().SetRotation(road().GetRotationAtDistance(d, EndOfPathInstruction::Stop));
+    bar->AddComponent<BoxCollider>()->SetSize({1.2f, 1, 0.4f});
+    if (tagged) bar->SetTag("Obstacle");
+    return bar;
+  }
+  // Holds the screen when the radar says so (or always, `blind`), for `seconds`.
+  void Drive(float seconds, bool blind) {
+    scene.beforeUpdates = [this, blind] {
+      GameManager& gm = scene.gm();
+      Input::SetScriptedPointer(gm.hasStart && !gm.hasReachFinal && (blind || HazardRadar::SafeToDrive()), {10, 10});
+    };
+    scene.Seconds(seconds);
+    scene.beforeUpdates = nullptr;
+  }
+};
+
+TEST(HazardRadarTest, AWallMadeOrTaggedDeadlyInPlayStopsTheBotAndFailsACarThatDrivesOn) {
+  constexpr float At = 7;
+  for (bool madeLater : {true, false})
+    for (bool blind : {false, true}) {
+      SCOPED_TRACE(std::string(madeLater ? "made in play" : "tagged in play") + (blind ? ", held blindly" : ", the bot"));
+      Level level;
+      GameObject* wall = madeLater ? nullptr : level.Bar(At, false);
+      level.Drive(0.3f, blind);  // the radar has looked at the level by now
+      if (madeLater)
+        wall = level.Bar(At, true);
+      else
+        wall->SetTag("Obstacle");
+      const int fails = GameManager::failedRuns;
+      float reached = 0;
+      for (int i = 0; i < 24 && GameManager::failedRuns == fails; ++i) {
+        reached = level.car().distanceTravelled;
+        level.Drive(0.25f, blind);
+      }
+      if (blind) {
+        EXPECT_EQ(GameManager::failedRuns, fails + 1);
+        EXPECT_LT(reached, At) << "the wall is what ended the run";
+      } else {
+        EXPECT_EQ(GameManager::failedRuns, fails);
+        EXPECT_LT(level.car().distanceTravelled, At - 0.5f) << "the bot waits short of the wall";
+      }
+    }
+}
+
+TEST(HazardRadarTest, AHazardKindTheRadarKnowsOnlyByTheRhythmItTellsIsPassedUntouched) {
+  constexpr float At = 8;
+  // When in its cycle the gate slams shut: around the moment a car that only looks at the
+  // present reaches it.
+  for (float closedFrom : {0.8f, 0.84f, 0.86f, 0.88f, 0.92f}) {
+    SCOPED_TRACE("closed from " + std::to_string(closedFrom) + " s of each cycle");
+    Level level;
+    GameObject* bar = level.Bar(At, true);
+    bar->AddComponent<Obstacle>();  // deadly from the start, like the layout's own parts
+    auto* gate = bar->AddComponent<Gate>();
+    gate->closedFrom = closedFrom;
+    gate->centre = bar->transform().position();
+    gate->across = level.road().GetRotationAtDistance(At, EndOfPathInstruction::Stop) * Vec3::right;
+    const int fails = GameManager::failedRuns;
+    for (int i = 0; i < 40 && level.car().distanceTravelled < At + 3 && GameManager::failedRuns == fails; ++i)
+      level.Drive(0.25f, false);
+    EXPECT_EQ(GameManager::failedRuns, fails);
+    EXPECT_GT(level.car().distanceTravelled, At + 3) << "the bot got past the gate";
+  }
+}
+
+}  // namespace
