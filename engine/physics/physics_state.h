@@ -25,10 +25,19 @@ struct LayerPairFilter final : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
 };
 
+// Bullet's default pools hold thousands of contacts (megabytes); a level has a few dozen
+// colliders. A full pool falls back to the heap, so small ones only bound the memory kept.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+  return info;
+}
+
 struct BulletWorld {
   BulletWorld() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter); }
   LayerPairFilter filter;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{SmallPools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};

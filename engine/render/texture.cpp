@@ -7,6 +7,8 @@
 
 #include <stb_image.h>
 
+#include "engine/base/log.h"
+
 namespace hl {
 namespace {
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -42,15 +44,34 @@ TexturePtr Texture::LoadPng(const std::filesystem::path& file, std::string& erro
     error = file.string() + ": cannot open the file";
     return nullptr;
   }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string why;
-  TexturePtr t = DecodePng(bytes.data(), bytes.size(), why);
-  if (!t) {
-    error = file.string() + ": " + why;
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0) {
+    error = file.string() + ": not a readable image (" + stbi_failure_reason() + ")";
     return nullptr;
   }
+  auto t = std::make_shared<Texture>(0, 0);
+  t->width_ = w;
+  t->height_ = h;
+  t->png_ = std::move(bytes);
+  t->source_ = file.string();
   t->name = file.stem().string();
   return t;
+}
+
+void Texture::Decode() const {
+  if (png_.empty()) return;
+  std::vector<uint8_t> file;
+  file.swap(png_);
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, 4);
+  if (!pixels || w != width_ || h != height_) {
+    Log::Error(source_ + ": not a readable image (" + (pixels ? "size changed" : stbi_failure_reason()) + ")");
+    rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+  } else {
+    rgba_.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+  }
+  if (pixels) stbi_image_free(pixels);
 }
 
 const TexturePtr& Texture::White() {
@@ -90,6 +111,7 @@ int Texture::Wrap(int v, int size) const {
 
 Color Texture::GetPixel(int x, int y) const {
   if (width_ == 0 || height_ == 0) return Color::Clear();
+  Decode();
   size_t i = (static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)) * 4;
   return {rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f, rgba_[i + 3] / 255.0f};
 }
@@ -105,6 +127,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 void Texture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Decode();
   size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
   rgba_[i] = ToByte(c.r);
   rgba_[i + 1] = ToByte(c.g);

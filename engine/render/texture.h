@@ -1,6 +1,8 @@
 #pragma once
 // Texture: an RGBA8 picture kept on the CPU (so that pixels can be read back, as the car skin's
 // theme colour is) and uploaded to the GPU lazily by the renderer, again after Apply().
+// A texture loaded from a PNG file holds the file until its pixels are first wanted: a run that
+// never draws (headless) never pays for decoded pictures it does not look at.
 //
 // Pixel (0, 0) is the top-left pixel, rows run downwards, as in the PNG file; texture
 // coordinate v = 0 is the top row too (the glTF convention the baked models use).
@@ -28,8 +30,10 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Decodes a PNG file. Null and a message naming the file on failure. Matches the
-  // Resources::Loader signature, so the app can install it for "…png" resources.
+  // Reads a PNG file; its size is known at once, its pixels are decoded on first use. Null and
+  // a message naming the file when it is no PNG (pixel data that later fails to decode is
+  // reported then, once, and reads as cleared). Matches the Resources::Loader signature, so the
+  // app can install it for "…png" resources.
   static TexturePtr LoadPng(const std::filesystem::path& file, std::string& error);
   static TexturePtr DecodePng(const void* data, size_t size, std::string& error);
   // A shared 1×1 white texture (what untextured materials sample).
@@ -47,7 +51,10 @@ class Texture {
   void SetPixel(int x, int y, const Color& c);
   void Apply() { ++version_; }
 
-  const std::vector<uint8_t>& rgba() const { return rgba_; }
+  const std::vector<uint8_t>& rgba() const {
+    Decode();
+    return rgba_;
+  }
   // Bumped by Apply(): the renderer re-uploads when it changes.
   uint64_t version() const { return version_; }
 
@@ -62,9 +69,13 @@ class Texture {
 
  private:
   int Wrap(int v, int size) const;
+  // Turns a held PNG file into pixels (no-op once done).
+  void Decode() const;
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint8_t> rgba_;
+  mutable std::vector<uint8_t> rgba_;
+  mutable std::vector<uint8_t> png_;  // the file, until decoded
+  std::string source_;                // its path, for the message when decoding fails
   uint64_t version_ = 1;
 };
 
