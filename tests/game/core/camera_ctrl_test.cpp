@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/input.h"
 #include "game/core/camera_ctrl.h"
+#include "game/core/path_follower.h"
+#include "game/core/player.h"
+#include "game/core/player_manager.h"
+#include "tests/game/hazards/level_scene.h"
 #include "tests/support/frame_driver.h"
 
 using namespace hl;
@@ -27,32 +35,53 @@ TEST_F(CameraCtrlTest, NothingMovesTheCameraBeforeATarget) {
   EXPECT_EQ(camObj->transform().position(), (Vector3{5, 5, 5}));
 }
 
-TEST_F(CameraCtrlTest, TheThreeFramingsSetTheirFactorsAsATable) {
-  struct Row {
-    const char* name;
-    void (*enter)(CameraCtrl&, Transform&);
-    float follow, look, dis;
-    Vector3 offset;
-  };
-  const Row rows[] = {
-      {"soft", [](CameraCtrl& c, Transform& t) { c.SetTarget(&t); }, 0.1f, 0.2f, 12, {0, 0, 0}},
-      {"rigid", [](CameraCtrl& c, Transform&) { c.OnGameStart(); }, 1, 1, 12, {0, 0, 0}},
-      {"finish", [](CameraCtrl& c, Transform&) { c.OnReachFinal(); }, 0.03f, 0.2f, 6, {0, 2, 0}},
-  };
-  cam->ResetDir();
-  const Vector3 dir = cam->followDir;
-  EXPECT_NEAR(glm::length(dir), 1.0f, 1e-5f);
-  EXPECT_GT(dir.y, 0.0f);
-  for (const Row& r : rows) {
-    r.enter(*cam, car->transform());
-    EXPECT_FLOAT_EQ(cam->followInterpolation, r.follow) << r.name;
-    EXPECT_FLOAT_EQ(cam->lookAtInterpolation, r.look) << r.name;
-    EXPECT_FLOAT_EQ(cam->followDis, r.dis) << r.name;
-    EXPECT_EQ(cam->LookOffset, r.offset) << r.name;
+// The framings as a player sees them, in the real game scene driven through a bonus road
+// (its hazards only burst, so holding all the way is safe).
+struct Framing {
+  float distance;     // camera to car
+  float height;       // camera above the car
+  float behind;       // camera behind the car, along the car's heading
+  float offCentre;    // degrees between the view's centre and the car
+};
+Framing FramingOf(GameManager& gm) {
+  Transform& cam = gm.cameraCtrl->transform();
+  Transform& car = gm.playerManager->curPlayer->transform();
+  const Vector3 toCam = cam.position() - car.position();
+  const float cosine = glm::dot(Math::Normalize(-toCam), cam.forward());
+  return {glm::length(toCam), toCam.y, -glm::dot(toCam, car.forward()),
+          std::acos(std::clamp(cosine, -1.0f, 1.0f)) * Math::Rad2Deg};
+}
+
+TEST(CameraInPlay, TheCameraRidesAboveTheCarAtASteadyDistanceThenClosesInBehindItAtTheFinish) {
+  test::LevelScene scene;
+  GameManager& gm = scene.gm();
+  scene.BeginRoad(0, /*bonus=*/true);
+  scene.Seconds(1.0f);
+  gm.GameStart();
+  scene.beforeUpdates = [] { Input::SetScriptedPointer(true, {10, 10}); };
+  scene.Frame();
+  const Framing start = FramingOf(gm);
+  EXPECT_GT(start.height, 0.5f * start.distance) << "the camera looks down on the car";
+  PathFollower* car = gm.playerManager->curPlayer->GetPathFollower();
+  const float from = car->distanceTravelled;
+  for (int frame = 0; frame < 600 && !gm.hasReachFinal; ++frame) {
+    scene.Frame();
+    if (gm.hasReachFinal) break;  // the finish framing began this frame
+    const Framing f = FramingOf(gm);
+    ASSERT_NEAR(f.distance, start.distance, 0.05f) << "frame " << frame << ": the camera keeps its distance";
+    ASSERT_NEAR(f.height, start.height, 0.5f) << "frame " << frame;
+    ASSERT_LT(f.offCentre, 1.0f) << "frame " << frame << ": the car stays in the middle of the view";
   }
-  // The finish framing looks from above and behind the car (the car faces +z here).
-  EXPECT_GT(cam->followDir.y, 0.0f);
-  EXPECT_LT(cam->followDir.z, 0.0f);
+  ASSERT_TRUE(gm.hasReachFinal) << "the car did not reach the finish line";
+  EXPECT_GT(car->distanceTravelled - from, 50.0f);
+
+  EXPECT_GT(FramingOf(gm).distance, 0.9f * start.distance) << "no jump at the finish line";
+  scene.Seconds(3.0f);
+  const Framing finish = FramingOf(gm);
+  EXPECT_LT(finish.distance, 0.7f * start.distance) << "the camera comes closer";
+  EXPECT_GT(finish.behind, 0.0f) << "and swings round behind the car";
+  EXPECT_GT(finish.height, 0.0f);
+  EXPECT_LT(finish.offCentre, 25.0f) << "still looking at the car";
 }
 
 TEST_F(CameraCtrlTest, TheFinishFramingSettlesSlowlyAboveAndBehind) {

@@ -22,14 +22,15 @@ class PlayerDataTest : public ::testing::Test {
   test::FrameDriver frames;
 };
 
-TEST_F(PlayerDataTest, FirstStartWritesCoinAndSkinButNotTheLevel) {
-  PlayerData* p = PlayerData::GetInstance();
-  EXPECT_EQ(p->CurLevel(), 1);
-  EXPECT_EQ(p->Coin(), 0);
-  EXPECT_EQ(p->CurSkinID(), 1);
-  EXPECT_TRUE(PreferenceStore::HasKey("PLAYER_COIN"));
-  EXPECT_TRUE(PreferenceStore::HasKey("CURRENT_SKIN_ID"));
-  EXPECT_FALSE(PreferenceStore::HasKey("PLAYER_CURRENT_LEVEL"));
+TEST_F(PlayerDataTest, AnEmptySaveReadsAsLevelOneNoCoinsAndTheFirstSkinOnEveryStart) {
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    PlayerData* p = PlayerData::GetInstance();
+    EXPECT_EQ(p->CurLevel(), 1);
+    EXPECT_EQ(p->Coin(), 0);
+    EXPECT_EQ(p->CurSkinID(), 1);
+    PlayerData::ResetForTests();  // the next start reads the store again
+  }
 }
 
 TEST_F(PlayerDataTest, LevelAdvanceRuleAsATable) {

@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/path/road_path.h"
 #include "engine/store/preference_store.h"
-#include "game/core/camera_ctrl.h"
 #include "game/core/game_manager.h"
 #include "game/core/path_follower.h"
 #include "game/core/player.h"
@@ -79,8 +78,13 @@ TEST_F(RunTest, HoldingReachesNinetyPercentIn22FramesAndReleasingLosesNinetyPerc
     EXPECT_GT(car->Speed(), 0.1f * top);
     Hold(false, 1);
     EXPECT_LE(car->Speed(), 0.1f * top);
-    Hold(false, 100);
-    EXPECT_GE(car->Speed(), 0.0f) << "braking never drives backwards";
+    // Released, the car comes to rest within half a second and never rolls back.
+    Hold(false, 25);
+    EXPECT_LT(car->Speed(), 0.01f * top);
+    EXPECT_GE(car->Speed(), 0.0f);
+    const float restingAt = car->GetPathFollower()->distanceTravelled;
+    Hold(false, 60);
+    EXPECT_NEAR(car->GetPathFollower()->distanceTravelled, restingAt, 0.01f) << "the car stands still";
     gm->hasStart = false;
   }
 }
@@ -122,19 +126,6 @@ TEST_F(RunTest, TheCarReportsItsProgressFromZero) {
   car->SetSpeed(10);
   Hold(false, 1);  // brakes, but moved first
   EXPECT_GT(PlayerData::GetInstance()->LevelProgress(), 0.0f);
-}
-
-TEST_F(RunTest, CameraSitsExactlyAtTheGoalDuringTheRun) {
-  Player* car = StartRun();
-  GameObject* camObj = GameObject::Create("Camera");
-  CameraCtrl* cam = camObj->AddComponent<CameraCtrl>();
-  cam->ResetDir();
-  cam->SetTarget(&car->transform());
-  cam->OnGameStart();
-  car->SetSpeed(10);
-  Hold(true, 30);
-  Vector3 goal = car->transform().position() + cam->followDir * 12.0f;
-  EXPECT_NEAR(glm::length(camObj->transform().position() - goal), 0.0f, 1e-3f);
 }
 
 }  // namespace
