@@ -36,6 +36,11 @@ x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulo
                                    ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
                                    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
 x11.XFree.argtypes = [ctypes.c_void_p]
+# Windows of other tests on the display come and go while we look: ignore errors about them.
+XErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore_errors = XErrorHandler(lambda display, event: 0)
+x11.XSetErrorHandler.argtypes = [XErrorHandler]
+x11.XSetErrorHandler(ignore_errors)
 
 
 class ClientMessage(ctypes.Structure):
