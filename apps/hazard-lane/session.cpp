@@ -55,7 +55,8 @@ double Session::wallSeconds() const {
 
 bool Session::Start(const char* argv0) {
   started_ = lastFrame_ = nextFrame_ = std::chrono::steady_clock::now();
-  AppLifecycle::CatchTerminationSignals();
+  AppLifecycle::Reset();
+  AppLifecycle::CatchTerminationSignals();  // from here on a SIGTERM is a clean quit
   if (options_.reportJsonl) Report::SetOutput(stdout);
 
   if (replay_) {
@@ -84,7 +85,6 @@ bool Session::Start(const char* argv0) {
   InstallResourceLoaders();
   RegisterAndroidStandIns();
   sdk::RegisterPlugins();
-  AppLifecycle::Reset();
 
   // A window unless asked not to; without a display, the headless demo.
   if (!options_.headless) {

@@ -96,7 +96,6 @@ void AppLifecycle::Reset() {
   minimised_ = background_ = paused_ = quitRequested_ = false;
   covers_ = 0;
   quitReason_.clear();
-  caughtSignal = 0;
 }
 
 }  // namespace hl

@@ -82,7 +82,8 @@ class AppLifecycle {
   static bool InBackground() { return background_; }
   static bool QuitRequested();
   static const std::string& QuitReason();
-  // Tests: running, shown, uncovered, not quitting; subscribers are kept.
+  // Running, shown, uncovered, not quitting; subscribers and a caught, not yet polled signal
+  // are kept.
   static void Reset();
 
  private:
