@@ -3,6 +3,8 @@
 // in-range UVs and face the right way, clean short sounds, and a deterministic bake.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -110,7 +112,7 @@ class BakerOutput : public ::testing::Test {
 
   static MeshPtr Model(const std::string& resource) {
     std::string error;
-    MeshPtr mesh = LoadGltfMesh(dir_ / (resource + ".gltf"), error);
+    MeshPtr mesh = LoadGltfMesh(dir_ / (resource + ".glb"), error);
     EXPECT_TRUE(mesh) << error;
     return mesh;
   }
@@ -149,7 +151,8 @@ TEST_F(BakerOutput, SkinTexturesCarDistinctSaturatedThemeColoursAtTheCentre) {
 // Every baked model: triangles, one normal and one UV per vertex, UVs inside the texture,
 // normals that agree with the winding, closed parts facing out, and a texture that exists.
 TEST_F(BakerOutput, EveryModelLoadsWithOutwardFacesNormalsAndUvs) {
-  std::vector<fs::path> models = FilesWithExtension(".gltf");
+  std::vector<fs::path> models = FilesWithExtension(".glb");
+  EXPECT_TRUE(FilesWithExtension(".gltf").empty());  // no text model left to be found first
   ASSERT_GE(models.size(), 27u + 14u + 24u);
   for (const fs::path& file : models) {
     SCOPED_TRACE(file.string());
@@ -177,7 +180,13 @@ TEST_F(BakerOutput, EveryModelLoadsWithOutwardFacesNormalsAndUvs) {
     }
     EXPECT_GT(baker::SignedVolume(*mesh), 0.0f);
 
-    nlohmann::json doc = nlohmann::json::parse(ReadFile(file));
+    // A .glb file: a 12-byte header, then the JSON chunk's length, type and text.
+    const std::string bytes = ReadFile(file);
+    ASSERT_GT(bytes.size(), 20u);
+    uint32_t jsonLength = 0;
+    std::memcpy(&jsonLength, bytes.data() + 12, 4);
+    ASSERT_LE(20u + jsonLength, bytes.size());
+    nlohmann::json doc = nlohmann::json::parse(bytes.substr(20, jsonLength));
     ASSERT_TRUE(doc.contains("images"));
     fs::path texture = file.parent_path() / doc["images"][0]["uri"].get<std::string>();
     EXPECT_TRUE(fs::is_regular_file(texture)) << texture;

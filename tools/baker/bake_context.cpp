@@ -62,8 +62,11 @@ void BakeContext::WriteGltf(const std::string& path, const Mesh& mesh,
     options.textureUri = (fs::path(textureResource + ".png").lexically_relative(from.empty() ? "." : from))
                              .generic_string();
   }
-  std::string text = EncodeGltf(mesh, options);
-  WriteFile(path, ".gltf", text.data(), text.size());
+  std::vector<uint8_t> bytes = EncodeGlb(mesh, options);
+  WriteFile(path, ".glb", bytes.data(), bytes.size());
+  // A text model left by an older bake would be found first.
+  std::error_code ec;
+  fs::remove(root_ / (path + ".gltf"), ec);
 }
 
 void BakeContext::WriteWav(const std::string& path, const std::vector<float>& samples) {

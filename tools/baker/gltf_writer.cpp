@@ -36,14 +36,16 @@ void Align4(std::vector<uint8_t>& buffer) {
 
 }  // namespace
 
-std::string EncodeGltf(const Mesh& mesh, const GltfOptions& options) {
+namespace {
+
+// The document with its geometry in `buffer`; the buffer entry has no uri yet.
+nlohmann::json Document(const Mesh& mesh, const GltfOptions& options, std::vector<uint8_t>& buffer) {
   using nlohmann::json;
   const size_t n = mesh.positions.size();
   const bool hasNormals = mesh.normals.size() == n;
   const bool hasUvs = mesh.uvs.size() == n;
   const bool shortIndices = n <= 65535;
 
-  std::vector<uint8_t> buffer;
   json views = json::array(), accessors = json::array();
   auto addView = [&](size_t offset, int target) {
     views.push_back({{"buffer", 0},
@@ -109,8 +111,7 @@ std::string EncodeGltf(const Mesh& mesh, const GltfOptions& options) {
   json primitive = {{"attributes", attributes}, {"indices", indexAccessor}, {"mode", 4}};
   json node = {{"name", options.name}, {"mesh", 0}};
   json scene = {{"nodes", json::array({0})}};
-  json bufferJson = {{"byteLength", buffer.size()},
-                     {"uri", "data:application/octet-stream;base64," + Base64(buffer)}};
+  json bufferJson = {{"byteLength", buffer.size()}};
   json doc = json::object();
   doc["asset"] = {{"version", "2.0"}, {"generator", "hl-baker"}};
   doc["scene"] = 0;
@@ -130,7 +131,39 @@ std::string EncodeGltf(const Mesh& mesh, const GltfOptions& options) {
   doc["accessors"] = accessors;
   doc["bufferViews"] = views;
   doc["buffers"] = json::array({bufferJson});
+  return doc;
+}
+
+void AppendChunk(std::vector<uint8_t>& out, uint32_t type, const void* data, size_t size, uint8_t pad) {
+  const size_t padded = (size + 3) / 4 * 4;
+  Append(out, static_cast<uint32_t>(padded));
+  Append(out, type);
+  const auto* p = static_cast<const uint8_t*>(data);
+  out.insert(out.end(), p, p + size);
+  out.insert(out.end(), padded - size, pad);
+}
+
+}  // namespace
+
+std::string EncodeGltf(const Mesh& mesh, const GltfOptions& options) {
+  std::vector<uint8_t> buffer;
+  nlohmann::json doc = Document(mesh, options, buffer);
+  doc["buffers"][0]["uri"] = "data:application/octet-stream;base64," + Base64(buffer);
   return doc.dump(1);
+}
+
+std::vector<uint8_t> EncodeGlb(const Mesh& mesh, const GltfOptions& options) {
+  std::vector<uint8_t> buffer;
+  const std::string text = Document(mesh, options, buffer).dump();
+  std::vector<uint8_t> out;
+  Append(out, static_cast<uint32_t>(0x46546C67));  // "glTF"
+  Append(out, static_cast<uint32_t>(2));
+  Append(out, static_cast<uint32_t>(0));  // total length, set below
+  AppendChunk(out, 0x4E4F534A, text.data(), text.size(), ' ');  // "JSON"
+  AppendChunk(out, 0x004E4942, buffer.data(), buffer.size(), 0);  // "BIN"
+  const uint32_t total = static_cast<uint32_t>(out.size());
+  std::memcpy(out.data() + 8, &total, 4);
+  return out;
 }
 
 }  // namespace hl::baker
