@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
+#include "game/ads/admob_native_view.h"
 #include "game/core/game_manager.h"
 #include "game/core/hazard_radar.h"
 #include "game/screens/next_level_panel.h"
@@ -53,7 +54,28 @@ bool AutoplayBot::shouldHold() {
   return HazardRadar::SafeToDrive();
 }
 
+bool AutoplayBot::HandleLaunchAd() {
+  constexpr int kLookFrames = 3 * 60;  // about three seconds of looking at the ad
+  GameObject* holder = GameObject::Find("NativeAd");
+  AdMobNativeView* view = holder ? holder->GetComponent<AdMobNativeView>() : nullptr;
+  GameObject* content = view ? view->content.get() : nullptr;
+  Button* close = view ? view->buttonClose.get() : nullptr;
+  if (!view || !holder->activeInHierarchy() || !content || !content->activeInHierarchy() || !close) {
+    launchAdFrames_ = 0;
+    return false;
+  }
+  ++launchAdFrames_;
+  Rect r;
+  const bool onScreen = UiSystem::ScreenRectOf(close->gameObject(), r);
+  // Press on one frame, release on the next: a tap on the close button.
+  const bool press = onScreen && launchAdFrames_ >= kLookFrames && (launchAdFrames_ - kLookFrames) % 20 == 0;
+  if (press) ++taps_;
+  Input::SetScriptedPointer(press, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  return true;
+}
+
 void AutoplayBot::Drive() {
+  if (HandleLaunchAd()) return;
   if (tapCooldown_ > 0) --tapCooldown_;
   // A tap is a press on one frame and the release on the next, at the same place.
   if (tapping_) {

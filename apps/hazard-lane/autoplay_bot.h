@@ -29,6 +29,9 @@ class AutoplayBot {
  private:
   // The button or area the bot wants to tap now, or null.
   GameObject* TapTarget() const;
+  // The launch splash's native ad: looked at for a few seconds, then closed with its button.
+  // True while the bot is busy with it (nothing else to do this frame).
+  bool HandleLaunchAd();
   bool shouldHold();
   bool held_ = false;
   bool tapping_ = false;  // pressed last frame on a tap: release now
@@ -40,6 +43,7 @@ class AutoplayBot {
   BotMistakes mistakes_;
   CustomizeShopper shopper_;  // visits the customize screen when something there is affordable
   RewardScreensBot rewardScreens_;
+  int launchAdFrames_ = 0;
 };
 
 }  // namespace hl

@@ -15,6 +15,7 @@
 #include "engine/platform/process_memory.h"
 #include "engine/store/preference_store.h"
 #include "game/core/game_manager.h"
+#include "game/scenes/game_scene_setup.h"
 #include "game/screens/next_level_panel.h"
 
 namespace hl {
@@ -95,6 +96,11 @@ int RunGame(Options options, const char* argv0) {
   long peakAtWarm = -1;
   while (true) {
     if (!session.Frame(levelsDone)) break;
+    // A game scene that names what does not exist is not played (the loader said why).
+    if (GameSceneRefused()) {
+      status = 1;
+      break;
+    }
     if (peakAtWarm < 0 && GameManager::finishedLevels - startFinished >= kWarmLevels) peakAtWarm = PeakResidentKib();
     if (levelsDone()) break;
     if (frameCap >= 0 && session.frame() >= frameCap) {

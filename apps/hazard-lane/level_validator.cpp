@@ -90,6 +90,8 @@ int ValidateLevels(Options options, const char* argv0) {
   // The bot's progress is not the player's: always a scratch folder, even with --data-dir.
   const fs::path scratch = fs::temp_directory_path() / ("hazard-lane-validate-" + std::to_string(getpid()));
   options.dataDir = scratch.string();
+  // The launch splash has nothing to show: the game scene comes as soon as it has loaded.
+  if (options.ads.empty()) options.ads = "fill=0";
   if (!options.seedGiven) {
     options.seed = 1;
     options.seedGiven = true;
@@ -98,6 +100,8 @@ int ValidateLevels(Options options, const char* argv0) {
   {
     Session session(options);
     if (!session.Start(argv0)) return 1;
+    // Through the launch splash into the game scene (no ad to watch: see the network above).
+    for (int frame = 0; frame < 60 * 60 && !GameManager::Instance; ++frame) session.Frame();
     GameManager* gm = GameManager::Instance;
     if (!gm || !gm->levelManager) {
       std::fprintf(stderr, "hazard-lane: the game scene has no level builder\n");

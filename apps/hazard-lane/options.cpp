@@ -63,7 +63,7 @@ struct Check {
 const std::set<std::string>& ValueFlags() {
   static const std::set<std::string> flags = {"--frames", "--fps",  "--seed",       "--data-dir", "--levels",
                                               "--report", "--ads",  "--screenshot", "--width",    "--height",
-                                              "--clock-offset", "--bot-errors"};
+                                              "--clock-offset", "--bot-errors", "--splash", "--scene"};
   return flags;
 }
 
@@ -116,6 +116,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   std::string clockOffset;
   app.add_option("--clock-offset", clockOffset, "Move the device clock by HOURS (fractions allowed, negative for back)");
   app.add_flag("--debug-calendar", o.debugCalendar, "Show the login calendar's debug buttons");
+  app.add_option("--splash", o.splash, "Launch splash: native (default), interstitial or mopub");
+  app.add_option("--scene", o.scene, "Scene after the launch: game (default) or ad-test");
 
   try {
     // --help wins over everything else on the line.
@@ -163,6 +165,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
     return std::nullopt;
   }
   if (!o.ads.empty() && !sdk::admob::ParseTestNetworkSettings(o.ads, error)) return std::nullopt;
+  if (o.splash != "native" && o.splash != "interstitial" && o.splash != "mopub") {
+    check.Fail("--splash", "native, interstitial or mopub", o.splash);
+    return std::nullopt;
+  }
+  if (o.scene != "game" && o.scene != "ad-test") {
+    check.Fail("--scene", "game or ad-test", o.scene);
+    return std::nullopt;
+  }
   for (const std::string& s : shots) {
     size_t colon = s.find(':');
     ScreenshotRequest r;

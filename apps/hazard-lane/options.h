@@ -34,6 +34,8 @@ struct Options {
   bool debugCalendar = false;   // the login calendar's debug buttons
   std::string record;  // write a replay of this run here
   std::string replay;  // play this replay file instead of a player
+  std::string splash = "native";  // launch splash: "native", "interstitial" or "mopub"
+  std::string scene = "game";     // the scene the launch hands over to: "game" or "ad-test"
 };
 
 // Parses argv. On a bad command line returns nothing and sets `error` to one line; on --help

@@ -8,7 +8,6 @@
 
 #include <unistd.h>
 
-#include "apps/hazard-lane/game_scenes.h"
 #include "apps/hazard-lane/presentation.h"
 #include "engine/app/engine_setup.h"
 #include "engine/audio/audio_system.h"
@@ -137,7 +136,7 @@ bool Session::Start(const char* argv0) {
   if (!options_.record.empty() && !StartRecording()) return false;
 
   RegisterGameScenes();
-  if (!StartApp()) return false;
+  if (!StartApp({options_.splash, options_.scene == "ad-test"})) return false;
   if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(options_.botErrors, options_.seedGiven ? options_.seed : 0);
   WireLoop();
   return true;

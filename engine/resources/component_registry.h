@@ -74,6 +74,19 @@ class FieldReader {
       return o == nullptr || out.get() != nullptr;
     });
   }
+  // A component reference whose target must also pass `accept` (which may mend the target and
+  // still refuse it: the message then says `expectation`).
+  template <class T, class Accept>
+  void ReadChecked(std::string_view key, Ref<T>& out, std::string expectation, Accept accept) {
+    ReadLink(
+        key,
+        [&out, accept](GameObject* o) {
+          T* c = o ? o->GetComponent<T>() : nullptr;
+          out = Ref<T>(c);
+          return c != nullptr && accept(*c);
+        },
+        std::move(expectation));
+  }
   template <class E>
   void ReadEnum(std::string_view key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
     std::string text;
@@ -91,7 +104,7 @@ class FieldReader {
 
  protected:
   // `bind` returns false when the object lacks what the field needs.
-  virtual void ReadLink(std::string_view key, std::function<bool(GameObject*)> bind) = 0;
+  virtual void ReadLink(std::string_view key, std::function<bool(GameObject*)> bind, std::string expectation = {}) = 0;
 };
 
 class ComponentRegistry {

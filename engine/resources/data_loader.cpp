@@ -18,6 +18,7 @@ struct PendingLink {
   std::string key;
   std::string path;
   std::function<bool(GameObject*)> bind;
+  std::string expectation;  // what a refused target was expected to be; empty: the usual words
 };
 
 struct BuildContext {
@@ -183,12 +184,12 @@ class JsonFieldReader final : public FieldReader {
   }
 
  protected:
-  void ReadLink(std::string_view key, std::function<bool(GameObject*)> bind) override {
+  void ReadLink(std::string_view key, std::function<bool(GameObject*)> bind, std::string expectation) override {
     auto* j = Raw(key);
     if (!j) return;
     if (j->is_null()) return;
     if (!j->is_string()) return Error(key, "a path to an object in this file");
-    ctx_.links.push_back({where_, std::string(key), j->get<std::string>(), std::move(bind)});
+    ctx_.links.push_back({where_, std::string(key), j->get<std::string>(), std::move(bind), std::move(expectation)});
   }
 
  private:
@@ -322,7 +323,13 @@ void ResolveLinks(BuildContext& ctx) {
       ctx.Broken(link.where, link.key, "a path to an object in this file; \"" + link.path + "\" names none");
       continue;
     }
-    if (!link.bind(target)) ctx.Broken(link.where, link.key, "an object with the right component at \"" + link.path + "\"");
+    if (link.bind(target)) continue;
+    // A target the field checks itself (it was mended and kept) is a bad value; a target
+    // without the component the field needs is a broken reference.
+    if (!link.expectation.empty())
+      ctx.Error(link.where, link.key, link.expectation + " at \"" + link.path + "\"");
+    else
+      ctx.Broken(link.where, link.key, "an object with the right component at \"" + link.path + "\"");
   }
   ctx.links.clear();
 }

@@ -59,8 +59,9 @@ class SceneManager {
   static void LoadScene(int buildIndex);
   // Begins a background load: the scene's preparer runs on a thread of its own; once it has
   // finished, `progress` reads 0.9. The scene is built (replacing the active one) at the end of
-  // the first frame on which both the preparation is done and `allowSceneActivation` is set;
-  // then `isDone` is true. Null for an unknown scene.
+  // the first frame on which `allowSceneActivation` is set — waiting there for a preparation
+  // still running, so the frame it comes on never depends on the disk's speed; then `isDone` is
+  // true. Null for an unknown scene.
   struct AsyncLoad {
     bool allowSceneActivation = false;
     bool isDone = false;

@@ -291,6 +291,10 @@ void SceneManager::EndOfFrame() {
   }
 
   for (auto& a : s.asyncLoads) {
+    // Once activation is allowed the scene comes on this frame: a preparation still running is
+    // waited for here. Runs then stay the same whatever the disk's speed (the same input gives
+    // the same frames), and the wait is short, since reading started long before.
+    if (a.handle->allowSceneActivation && !a.preparation->prepared.load(std::memory_order_acquire)) Join(*a.preparation);
     if (!a.preparation->prepared.load(std::memory_order_acquire)) continue;
     if (!a.reportedLoaded) {
       a.reportedLoaded = true;

@@ -13,6 +13,14 @@ void Image::SetSprite(std::string name) {
   SetVerticesDirty();
 }
 
+void Image::SetSprite(UiSpritePtr sprite) {
+  // A sprite of its own (a picture made at run time, such as an ad's image); no name to look up.
+  spriteName_ = sprite ? sprite->name : std::string();
+  sprite_ = std::move(sprite);
+  looked_ = true;
+  SetVerticesDirty();
+}
+
 UiSpritePtr Image::sprite() const {
   if (!looked_) {
     looked_ = true;

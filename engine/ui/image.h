@@ -20,6 +20,7 @@ class Image : public GraphicBehaviour<Image> {
  public:
   const std::string& spriteName() const { return spriteName_; }
   void SetSprite(std::string name);
+  void SetSprite(UiSpritePtr sprite);
   UiSpritePtr sprite() const;
 
   ImageType type() const { return type_; }

@@ -60,6 +60,23 @@ class Checker {
     return v->get<std::string>();
   }
 
+  // An optional key: `fallback` when it is left out.
+  std::string OptionalString(const char* key, std::string_view expected, bool (*valid)(std::string_view),
+                             std::string fallback) {
+    if (!Find(key)) return fallback;
+    return String(key, expected, valid);
+  }
+  std::vector<std::string> OptionalOneHex(const char* key, std::vector<std::string> fallback) {
+    const nlohmann::json* v = Find(key);
+    if (!v) return fallback;
+    if (!v->is_array() || v->size() != 1 || !(*v)[0].is_string() || !IsMoPubUnit((*v)[0].get_ref<const std::string&>())) {
+      Fail(key, "an array of exactly one MoPub unit id (32 lower-case hexadecimal characters)", v);
+      return {};
+    }
+    return {(*v)[0].get<std::string>()};
+  }
+  static bool IsMoPubUnit(std::string_view s) { return s.size() == 32 && IsLowerHex(s); }
+
   std::vector<std::string> OneUnit(const char* key, std::string_view publisher) {
     const nlohmann::json* v = Find(key);
     std::string expected = "an array of exactly one unit id of the app's publisher (ca-app-pub-" +
@@ -107,6 +124,14 @@ AdUnitConfig AdUnitConfig::Defaults() {
   c.interstitialAdUnits = {"ca-app-pub-3940256099942544/1033173712"};
   c.rewardedVideoAdUnits = {"ca-app-pub-3940256099942544/5224354917"};
   c.nativeAdUnits = {"ca-app-pub-3940256099942544/2247696110"};
+  c.splashInterstitialAdUnit = "ca-app-pub-7012365481029384/4418239075";
+  c.mopubNativeSplashUnit = "0ac59b0996d947309c33f59d6676399f";
+  c.mopubBannerAdUnits = {"b195f8dd8ded45fe847ad89ed1d016da"};
+  c.mopubInterstitialAdUnits = {"24534e1901884e398f1253216226017e"};
+  c.mopubRewardedVideoAdUnits = {"920b6145fb1546cf8b5cf2ac34638bb7"};
+  c.mopubRewardedRichMediaAdUnits = {"a96ae2ef41d44822af45c6328c4e1eb1"};
+  c.testAdMobAppId = "ca-app-pub-3940256099942544~3347511713";
+  c.testNativeAdUnit = "ca-app-pub-3940256099942544/2247696110";
   return c;
 }
 
@@ -132,6 +157,31 @@ std::optional<AdUnitConfig> ParseAdUnitConfig(std::string_view text, std::string
     c.interstitialAdUnits = check.OneUnit("InterstitialAdUnits", publisher);
     c.rewardedVideoAdUnits = check.OneUnit("RewardedVideoAdUnits", publisher);
     c.nativeAdUnits = check.OneUnit("NativeAdUnits", publisher);
+  }
+  const AdUnitConfig defaults = AdUnitConfig::Defaults();
+  if (!check.failed()) {
+    c.splashInterstitialAdUnit = check.OptionalString(
+        "SplashInterstitialAdUnit", "an AdMob unit id (ca-app-pub-<16 digits>/<10 digits>) of another publisher than the game's units",
+        [](std::string_view s) { return s.size() == 38 && IsUnitIdOf(s, s.substr(11, 16)) && AllDigits(s.substr(11, 16)); },
+        defaults.splashInterstitialAdUnit);
+    if (!check.failed() && c.splashInterstitialAdUnit.substr(11, 16) == publisher) {
+      const nlohmann::json got = c.splashInterstitialAdUnit;
+      check.Fail("SplashInterstitialAdUnit", "a unit of another publisher than the game's units", &got);
+    }
+    c.mopubNativeSplashUnit = check.OptionalString("MoPubNativeSplashUnit",
+                                                   "a MoPub unit id (32 lower-case hexadecimal characters)",
+                                                   &Checker::IsMoPubUnit, defaults.mopubNativeSplashUnit);
+    c.mopubBannerAdUnits = check.OptionalOneHex("MoPubBannerAdUnits", defaults.mopubBannerAdUnits);
+    c.mopubInterstitialAdUnits = check.OptionalOneHex("MoPubInterstitialAdUnits", defaults.mopubInterstitialAdUnits);
+    c.mopubRewardedVideoAdUnits = check.OptionalOneHex("MoPubRewardedVideoAdUnits", defaults.mopubRewardedVideoAdUnits);
+    c.mopubRewardedRichMediaAdUnits =
+        check.OptionalOneHex("MoPubRewardedRichMediaAdUnits", defaults.mopubRewardedRichMediaAdUnits);
+    c.testAdMobAppId = check.OptionalString("TestAdMobAppId", "an AdMob app id (ca-app-pub-<16 digits>~<10 digits>)",
+                                            IsAppId, defaults.testAdMobAppId);
+    c.testNativeAdUnit = check.OptionalString(
+        "TestNativeAdUnit", "an AdMob unit id (ca-app-pub-<16 digits>/<10 digits>)",
+        [](std::string_view s) { return s.size() == 38 && AllDigits(s.substr(11, 16)) && IsUnitIdOf(s, s.substr(11, 16)); },
+        defaults.testNativeAdUnit);
   }
   if (check.failed()) {
     error = check.error();

@@ -13,8 +13,14 @@
 //     "BannerAdUnits": ["ca-app-pub-3940256099942544/6300978111"],
 //     "InterstitialAdUnits": ["ca-app-pub-3940256099942544/1033173712"],
 //     "RewardedVideoAdUnits": ["ca-app-pub-3940256099942544/5224354917"],
-//     "NativeAdUnits": ["ca-app-pub-3940256099942544/2247696110"]
+//     "NativeAdUnits": ["ca-app-pub-3940256099942544/2247696110"],
+//     "SplashInterstitialAdUnit": "ca-app-pub-7012365481029384/4418239075",
+//     "MoPubNativeSplashUnit": "<32 hex>", "MoPubBannerAdUnits": ["<32 hex>"], ...
+//     "TestAdMobAppId": "ca-app-pub-…~…", "TestNativeAdUnit": "ca-app-pub-…/…"
 //   }
+// The launch and test-screen keys may be left out (the built-in values are used); when given
+// they are checked like the rest. The splash unit must belong to another publisher than the
+// game's units.
 //
 // Shapes checked: the app id is "ca-app-pub-", 16 digits, "~", 10 digits; each array holds
 // exactly one unit id, "ca-app-pub-", the app id's 16 digits, "/", 10 digits; the Facebook id
@@ -42,6 +48,18 @@ struct AdUnitConfig {
   std::vector<std::string> interstitialAdUnits;
   std::vector<std::string> rewardedVideoAdUnits;
   std::vector<std::string> nativeAdUnits;
+  // The launch splash interstitial's own unit: an AdMob unit id of another publisher.
+  std::string splashInterstitialAdUnit;
+  // MoPub units (32 lower-case hexadecimal characters): the native splash of the plug-in, and
+  // the units the ad test screen lists.
+  std::string mopubNativeSplashUnit;
+  std::vector<std::string> mopubBannerAdUnits;
+  std::vector<std::string> mopubInterstitialAdUnits;
+  std::vector<std::string> mopubRewardedVideoAdUnits;
+  std::vector<std::string> mopubRewardedRichMediaAdUnits;
+  // The ad test screen's own AdMob app and native test unit.
+  std::string testAdMobAppId;
+  std::string testNativeAdUnit;
 
   static AdUnitConfig Defaults();
 };

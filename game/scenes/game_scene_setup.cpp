@@ -10,7 +10,9 @@
 #include "engine/resources/data_loader.h"
 #include "engine/resources/register_engine_components.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/ads/game_ad.h"
 #include "game/ads/register_ads_components.h"
 #include "game/analytics/register_analytics_components.h"
 #include "game/scenes/register_game_components.h"
@@ -51,9 +53,39 @@ void RegisterGameScenes() {
     RegisterAnalyticsComponents();
     registered = true;
   }
+  SceneManager::RegisterScene(LaunchSceneName, LaunchSceneIndex,
+                              [](Scene& scene) { BuildSceneFromData(scene, "scenes/Launch"); });
+  SceneManager::RegisterScene(AdTestSceneName, AdTestSceneIndex,
+                              [](Scene& scene) { BuildSceneFromData(scene, "scenes/AdTest"); });
   SceneManager::RegisterScene(
       GameSceneName, GameSceneIndex, [](Scene& scene) { BuildSceneFromData(scene, "scenes/Game"); },
       [](const std::atomic<bool>& cancelled) { return Resources::ReadAhead("scenes/Game", cancelled); });
+}
+
+bool StartApp(const LaunchChoice& choice) {
+  SceneManager::LoadScene(LaunchSceneName);
+  SceneManager::EndOfFrame();
+  if (GameSceneRefused()) return false;  // the loader has said why, naming file and field
+  if (SceneManager::ActiveScene().rootCount() == 0) {
+    Log::Error("the launch scene is empty; check assets/scenes/Launch.json");
+    return false;
+  }
+  if (choice.adTest) {
+    // The persistent root stays; the test scene replaces the launch scene at once.
+    if (GameAd::ins) GameAd::ins->LoadAll();
+    SceneManager::LoadScene(AdTestSceneName);
+    return true;
+  }
+  const char* splash = choice.splash == "interstitial" ? "Interstitial" : choice.splash == "mopub" ? "MoPub" : "Native";
+  GameObject* holder = GameObject::Find("Splash");
+  Transform* found = holder ? holder->transform().Find(splash) : nullptr;
+  GameObject* chosen = found ? &found->gameObject() : nullptr;
+  if (!chosen) {
+    Log::Error(std::string("the launch scene has no splash \"Splash/") + splash + "\"; check assets/scenes/Launch.json");
+    return false;
+  }
+  chosen->SetActive(true);
+  return true;
 }
 
 }  // namespace hl

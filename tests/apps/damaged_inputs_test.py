@@ -24,6 +24,7 @@ verbose = "-v" in sys.argv
 def play(asset_dir, data_dir, frames=600):
     env = dict(os.environ, HL_ASSETS_DIR=asset_dir)
     return subprocess.run([game, "--headless", "--autoplay", "--seed", "3", "--frames", str(frames), "--report", "jsonl",
+                           "--ads", "fill=0,latency=0",
                            "--data-dir", data_dir], capture_output=True, text=True, env=env, timeout=120)
 
 

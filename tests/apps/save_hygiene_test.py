@@ -72,7 +72,7 @@ check(listing(given) is None, f"validate-levels wrote in --data-dir: {listing(gi
 # Hand-edited values: nearest sound value with one warning each, stored values left alone.
 edited = os.path.join(scratch, "edited")
 write_save(edited, {"PLAYER_COIN": -500, "PLAYER_CURRENT_LEVEL": 0})
-r = run(["--headless", "--frames", "5", "--report", "jsonl", "--data-dir", edited])
+r = run(["--headless", "--frames", "70", "--ads", "fill=0,latency=0", "--report", "jsonl", "--data-dir", edited])
 lines = [json.loads(l) for l in r.stdout.splitlines()]
 coins = [l["value"] for l in lines if l["event"] == "coins"]
 begins = [l["level"] for l in lines if l["event"] == "level_begin"]
@@ -104,7 +104,7 @@ os.makedirs(ro)
 write_save(edited + "-ro", {"PLAYER_COIN": 77, "PLAYER_CURRENT_LEVEL": 5})
 mount = subprocess.run(["unshare", "-m", "sh", "-c",
                         f"mount --bind '{edited}-ro' '{ro}' && mount -o remount,ro,bind '{ro}' && "
-                        f"'{game}' --headless --frames 5 --report jsonl --data-dir '{ro}'"],
+                        f"'{game}' --headless --frames 70 --ads fill=0,latency=0 --report jsonl --data-dir '{ro}'"],
                        capture_output=True, text=True)
 if mount.returncode == 0 or "coins" in mount.stdout:
     coins = [json.loads(l)["value"] for l in mount.stdout.splitlines() if '"coins"' in l]

@@ -69,7 +69,7 @@ TEST_F(BackgroundLoadTest, PreparedOffTheMainThreadThenActivatedOnTheFrameItIsAl
   EXPECT_EQ(builtOn, std::this_thread::get_id());
 }
 
-TEST_F(BackgroundLoadTest, ActivationAllowedEarlyWaitsForThePreparation) {
+TEST_F(BackgroundLoadTest, ActivationAllowedBeforeThePreparationEndsWaitsForItOnThatFrame) {
   std::atomic<bool> release{false};
   SceneManager::RegisterScene(
       "Next", 1, [](Scene&) { GameObject::Create("fresh"); },
@@ -78,11 +78,14 @@ TEST_F(BackgroundLoadTest, ActivationAllowedEarlyWaitsForThePreparation) {
         return {};
       });
   auto load = SceneManager::LoadSceneAsync(1);
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(30ms);
+    release = true;
+  });
   load->allowSceneActivation = true;
-  for (int i = 0; i < 5; ++i) SceneManager::EndOfFrame();
-  EXPECT_EQ(GameObject::Find("fresh"), nullptr);
-  release = true;
-  ASSERT_TRUE(EndFramesUntil([&] { return load->isDone; }));
+  SceneManager::EndOfFrame();  // the frame activation was allowed on: the scene is there after it
+  releaser.join();
+  EXPECT_TRUE(load->isDone);
   EXPECT_NE(GameObject::Find("fresh"), nullptr);
 }
 
@@ -97,7 +100,6 @@ TEST_F(BackgroundLoadTest, QuittingMidLoadCancelsAndJoinsTheThread) {
         return [&] { finishRan = true; };
       });
   auto load = SceneManager::LoadSceneAsync(1);
-  load->allowSceneActivation = true;
   SceneManager::EndOfFrame();
   SceneManager::Reset();  // returns only once the worker has stopped
   EXPECT_TRUE(sawCancel);
