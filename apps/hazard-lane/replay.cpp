@@ -106,10 +106,14 @@ bool ReadHeader(const nlohmann::json& j, ReplayHeader& h, std::string& error) {
   if (!f.Unsigned("seed", h.seed) || !f.Unsigned("ads_seed", h.adsSeed) || !f.String("ads", h.ads) ||
       !f.Flag("auto_close_ads", h.autoCloseAds) || !f.Flag("autoplay", h.autoplay) ||
       !f.Flag("debug_calendar", h.debugCalendar, /*required=*/false) ||
+      !f.String("splash", h.splash, /*required=*/false) || !f.String("scene", h.scene, /*required=*/false) ||
       !f.Whole("levels", h.levels, -1, 1e9) || !f.Whole("max_steps", h.maxSteps, 1, 100000) ||
       !f.Whole("width", h.width, 64, 16384) || !f.Whole("height", h.height, 64, 16384) ||
       !f.Whole("device_ticks", h.deviceTicks, 0, 9.2e18))
     return false;
+  if (h.splash != "native" && h.splash != "interstitial" && h.splash != "mopub")
+    return f.Fail("splash", "native, interstitial or mopub");
+  if (h.scene != "game" && h.scene != "ad-test") return f.Fail("scene", "game or ad-test");
   auto prefs = j.find("prefs");
   if (prefs == j.end() || !prefs->is_object()) return f.Fail("prefs", "an object of saved values");
   for (const auto& [key, value] : prefs->items())
@@ -156,7 +160,7 @@ bool ReplayWriter::Open(const std::filesystem::path& file, const ReplayHeader& h
   }
   nlohmann::json j = {{kMagic, kVersion},       {"seed", h.seed},         {"ads_seed", h.adsSeed},
                       {"ads", h.ads},           {"auto_close_ads", h.autoCloseAds}, {"autoplay", h.autoplay},
-                      {"debug_calendar", h.debugCalendar},
+                      {"debug_calendar", h.debugCalendar}, {"splash", h.splash}, {"scene", h.scene},
                       {"levels", h.levels},     {"max_steps", h.maxSteps}, {"width", h.width},
                       {"height", h.height},     {"device_ticks", h.deviceTicks}, {"prefs", h.prefs}};
   std::fprintf(out_, "%s\n", j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());

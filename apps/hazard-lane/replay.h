@@ -33,6 +33,8 @@ struct ReplayHeader {
   bool autoCloseAds = false;
   bool autoplay = false;
   bool debugCalendar = false;  // --debug-calendar
+  std::string splash = "native";  // --splash
+  std::string scene = "game";     // --scene
   int levels = -1;       // the run stopped after this many levels (-1: it did not count)
   int maxSteps = 6;      // logic steps a frame could run
   int width = 540, height = 1124;

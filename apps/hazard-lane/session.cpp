@@ -64,6 +64,8 @@ bool Session::Start(const char* argv0) {
     options_.autoplay = h.autoplay;
     options_.ads = h.ads;
     options_.debugCalendar = h.debugCalendar;
+    options_.splash = h.splash;
+    options_.scene = h.scene;
     seed_ = h.seed;
     adsSeed_ = h.adsSeed;
     if (h.width != 540 || h.height != 1124)
@@ -246,6 +248,8 @@ bool Session::StartRecording() {
   h.ads = options_.ads;
   h.autoplay = options_.autoplay;
   h.debugCalendar = options_.debugCalendar;
+  h.splash = options_.splash;
+  h.scene = options_.scene;
   h.levels = options_.levels;
   if (!replay_) {
     const bool onScreen = window_ && !window_->hidden();

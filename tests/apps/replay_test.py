@@ -54,10 +54,12 @@ check(a == b, "the replay gives the recorded run's report lines: first differenc
 # 2. A player's input, written by hand as a bug report would carry it: claim the login calendar,
 # tap to start, hold to drive, let go, hold again, then the Back key.
 header = json.loads(open(path("bot.replay")).readline())
-header.update({"autoplay": False, "levels": -1, "seed": 3, "ads_seed": 3, "ads": ""})
+# No launch ad to close: the game scene comes about a second in, then the player taps.
+header.update({"autoplay": False, "levels": -1, "seed": 3, "ads_seed": 3, "ads": "fill=0,latency=0"})
 step = 1 / 60
-# The first launch opens the login calendar: claim its day, close the message, then play.
-frames = [{"t": step, "n": 60},
+# The game scene comes about a second in and opens the login calendar: claim its day, close
+# the message, then play.
+frames = [{"t": step, "n": 125},
           {"t": step, "in": [["p", 1, 270.0, 767.0]]}, {"t": step, "in": [["p", 0, 270.0, 767.0]]},
           {"t": step, "n": 30},
           {"t": step, "in": [["p", 1, 270.0, 927.0]]}, {"t": step, "in": [["p", 0, 270.0, 927.0]]},
@@ -78,7 +80,7 @@ check(a == b, "a replay recorded again replays the same")
 events = [l["event"] for l in a]
 check("game_start" in events, f"the tap started the run: {events}")
 check(a and a[-1]["event"] == "summary" and a[-1].get("quit") == "Back key", f"the Back key ended it: {a[-1:]}")
-check(a and a[-1]["frames"] == 60 + 2 + 30 + 2 + 30 + 2 + 30 + 1 + 180 + 1 + 60 + 1 + 90 + 1, f"it stopped at the Back key: {a[-1:]}")
+check(a and a[-1]["frames"] == 125 + 2 + 30 + 2 + 30 + 2 + 30 + 1 + 180 + 1 + 60 + 1 + 90 + 1, f"it stopped at the Back key: {a[-1:]}")
 
 # 3. Damaged replay files: one line each, naming the file (and the line), exit status 2.
 good_header = json.dumps(header)

@@ -60,7 +60,7 @@ class LaunchTest : public ::testing::Test {
   // Runs frames until the game scene is active or `limit` seconds of game time passed; the time
   // it became active, or -1.
   static double RunUntilGame(double limit) {
-    while (!GameActive() && Time::timeAsDouble() < limit) RunFrame();
+    for (int frame = 0; !GameActive() && Time::timeAsDouble() < limit && frame < limit * 120; ++frame) RunFrame();
     return GameActive() ? Time::timeAsDouble() : -1;
   }
   // App events logged under `name` (as the Facebook client received them).
@@ -105,7 +105,7 @@ TEST_F(LaunchTest, NativeSplashThatNeverAnswersIsCutOffByTheLoadCountdown) {
   Launch("fill=1,latency=7");
   EXPECT_NEAR(RunUntilGame(10), 5.0, 2 * FrameTime);
   // The answer comes at 8 s, to a view that is gone: nothing is shown, nothing breaks.
-  while (Time::timeAsDouble() < 9) RunFrame();
+  for (int frame = 0; frame < 4 * 60; ++frame) RunFrame();
   EXPECT_TRUE(GameActive());
   EXPECT_EQ(AnalyticsCount("ad_native_splash_impression"), 0);
   EXPECT_EQ(GameObject::Find("NativeAd"), nullptr);
@@ -113,7 +113,7 @@ TEST_F(LaunchTest, NativeSplashThatNeverAnswersIsCutOffByTheLoadCountdown) {
 
 TEST_F(LaunchTest, ALoadedNativeAdStaysUntilClosedAndCountsClicksOnItsParts) {
   Launch("fill=1,latency=0.5");
-  while (Time::timeAsDouble() < 1.6) RunFrame();
+  for (int frame = 0; frame < 96; ++frame) RunFrame();  // 1.6 s
   AdMobNativeView* view = NativeView();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->content && view->content->activeInHierarchy());
@@ -128,7 +128,7 @@ TEST_F(LaunchTest, ALoadedNativeAdStaysUntilClosedAndCountsClicksOnItsParts) {
   EXPECT_EQ(AnalyticsCount("ad_native_splash_impression"), 1);
 
   // Long after the countdown's 5 s the ad is still up: only the player ends it.
-  while (Time::timeAsDouble() < 12) RunFrame();
+  for (int frame = 0; frame < 10 * 60; ++frame) RunFrame();
   EXPECT_FALSE(GameActive());
 
   TapOn(view->headlineText->gameObject());
@@ -154,7 +154,9 @@ TEST_F(LaunchTest, SplashInterstitialIsRequestedOnTheSecondFrameAndNeverCutOffOn
   RunFrame();
   EXPECT_NE(splash()->interstitial, nullptr);
 
-  while (Time::timeAsDouble() < 8) RunFrame();  // loaded at about 0.5 s, then shown
+  // Loaded at about 0.5 s, then shown; it covers the game, whose clock stands still meanwhile,
+  // so count frames: eight seconds of them.
+  for (int frame = 0; frame < 8 * 60; ++frame) RunFrame();
   ASSERT_TRUE(sdk::admob::AdOverlay::Main().HasFullScreen());
   EXPECT_FALSE(GameActive()) << "the countdown stops while the ad is up";
   EXPECT_EQ(AnalyticsCount("ad_interstitial_splash_impression"), 1);
@@ -203,7 +205,7 @@ TEST_F(LaunchTest, TheAdTestSceneInitialisesTheClientAgainAndLeavesTheUnitsAlone
   ASSERT_NE(GameAd::ins, nullptr);
   const size_t units = GameAd::ins->adList.size();
   ASSERT_EQ(units, 3u);
-  while (Time::timeAsDouble() < 4) RunFrame();
+  for (int frame = 0; frame < 4 * 60; ++frame) RunFrame();
   EXPECT_EQ(SceneManager::ActiveScene().name(), AdTestSceneName);
   EXPECT_EQ(sdk::admob::MobileAds::AppId(), MoPubAdUnit::Config().testAdMobAppId);
   EXPECT_EQ(GameAd::ins->adList.size(), units);
