@@ -95,7 +95,8 @@ for what, act, reason in [("destroyed from outside", destroy, "the window was de
                           ("close request", ask_to_close, "window closed")]:
     folder = tempfile.mkdtemp(prefix="hl-window-")
     out = open(os.path.join(folder, "run.jsonl"), "w+")
-    proc = subprocess.Popen([game, "--autoplay", "--seed", "1", "--data-dir", folder, "--report", "jsonl"],
+    proc = subprocess.Popen([game, "--autoplay", "--seed", "1", "--ads", "fill=0,latency=0", "--data-dir", folder,
+                             "--report", "jsonl"],
                             stdout=out, stderr=subprocess.PIPE, text=True)
     display = x11.XOpenDisplay(None)
     window = None
