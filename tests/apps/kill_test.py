@@ -10,6 +10,7 @@ import json
 import os
 import random
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -40,8 +41,18 @@ def unlocks(p):
             and v == 1}
 
 
+# The save starts with a few things already bought, so that losing one would show even in a
+# run where play itself unlocks nothing.
+os.makedirs(data, exist_ok=True)
+bought = {"PLAYER_SKIN_2": 1, "PLAYER_SKIN_7": 1, "PLAYER_DECORATION_3": 1, "PLAYER_COIN": 40}
+db = sqlite3.connect(os.path.join(data, "save.db"))
+db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
+db.executemany("INSERT INTO prefs VALUES (?, ?)", bought.items())
+db.commit()
+db.close()
+
 level = 1
-owned = set()
+owned = unlocks(bought)
 announced_levels = 0
 for kill in range(args.kills):
     seed = rng.randrange(1 << 30)
