@@ -1,8 +1,8 @@
-// The app root built in code: one root, one core, one analytics wrapper, whatever loads again.
+// The persistent app root as the launch scene holds it: one root, one core, one analytics
+// wrapper, whatever loads again.
 #include <gtest/gtest.h>
 
 #include "engine/resources/data_loader.h"
-#include "game/ads/app_root.h"
 #include "game/ads/register_ads_components.h"
 #include "game/analytics/register_analytics_components.h"
 #include "game/analytics/game_an.h"
@@ -19,6 +19,22 @@ class AppRootTest : public test::AdsTest {
     int n = 0;
     SceneManager::ForEachLoadedObject([&](GameObject& o) { n += o.name() == name; });
     return n;
+  }
+  // The launch scene's root, built from data into the active scene; the core asks for every
+  // unit once initialised, as the splash does when the game begins. The root in charge.
+  GameObject* CreateAppRoot() {
+    RegisterAdsComponents();
+    RegisterAnalyticsComponents();
+    static const nlohmann::json root = nlohmann::json::parse(R"({
+      "roots": [
+        { "name": "GameNet",
+          "components": [ { "type": "GameNet", "gameAd": "GameNet/GameAd", "gameAn": "GameNet/GameAn" },
+                          { "type": "UmengManager" } ],
+          "children": [
+            { "name": "GameAd", "active": false, "components": [ { "type": "GameAd", "isAutoLoadAll": true } ] },
+            { "name": "GameAn", "active": false, "components": [ { "type": "GameAn" } ] } ] } ] })");
+    DataLoader::BuildScene(root, "launch.json", SceneManager::ActiveScene());
+    return GameNet::ins ? &GameNet::ins->gameObject() : nullptr;
   }
   int UmengStarts() {
     int n = 0;
