@@ -124,7 +124,16 @@ TEST_F(LaunchTest, ALoadedNativeAdStaysUntilClosedAndCountsClicksOnItsParts) {
   // Click areas follow their rectangles, with the scene's margin.
   GameObject& headline = view->headlineText->gameObject();
   const Vector2 size = headline.GetComponent<RectTransform>()->sizeDelta;
-  EXPECT_EQ(headline.GetComponent<BoxCollider>()->size(), (Vector3{size.x + 10, size.y + 10, 1}));
+  BoxCollider* area = headline.GetComponent<BoxCollider>();
+  EXPECT_EQ(area->size(), (Vector3{size.x + 10, size.y + 10, 1}));
+  // Touched only when the wanted size changes: a centre set meanwhile stays while the size holds.
+  area->SetCenter({99, 99, 0});
+  RunFrame();
+  EXPECT_EQ(area->center(), (Vector3{99, 99, 0}));
+  headline.GetComponent<RectTransform>()->sizeDelta.y += 40;
+  RunFrame();
+  EXPECT_EQ(area->size(), (Vector3{size.x + 10, size.y + 50, 1}));
+  EXPECT_NE(area->center(), (Vector3{99, 99, 0}));
   EXPECT_EQ(AnalyticsCount("ad_native_splash_impression"), 1);
 
   // Long after the countdown's 5 s the ad is still up: only the player ends it.
