@@ -232,6 +232,18 @@ TEST_F(CalendarWindowTest, OpensByItselfWhenARewardWaitsAndCountsDownAfterTheCla
   EXPECT_EQ(PreferenceStore::GetInt("DebugTime"), 24);
   EXPECT_EQ(PreferenceStore::GetInt("LastReward"), 2);
   EXPECT_EQ(Coins(), 300);
+
+  // An hour on changes nothing yet; reset forgets the calendar and the next frame offers day 1.
+  window->buttonCloseReward->Click();
+  window->panel->SetActive(true);
+  window->buttonAdvanceHour->Click();
+  EXPECT_EQ(calendar->availableReward, 0);
+  window->buttonReset->Click();
+  for (const char* key : {"LastReward", "LastRewardTime", "DebugTime"}) EXPECT_FALSE(PreferenceStore::HasKey(key)) << key;
+  frames.Frame();
+  EXPECT_EQ(calendar->availableReward, 1);
+  EXPECT_TRUE(window->buttonClaim->gameObject().activeSelf());
+  EXPECT_EQ(window->textTimeDue->text(), "You can claim your reward!");
 }
 
 TEST_F(CalendarWindowTest, StaysClosedWithNothingToClaim) {
