@@ -34,19 +34,7 @@ void CollectStrings(const nlohmann::json& node, std::vector<std::string>& out) {
 std::optional<fs::path> FindIn(const std::vector<fs::path>& roots, const std::string& path,
                                const std::vector<std::string>& extensions) {
   if (!Resources::IsSafePath(path)) return std::nullopt;
-  for (const fs::path& root : roots)
-    for (const std::string& ext : extensions) {
-      fs::path candidate = root / (path + ext);
-      std::error_code ec;
-      if (!fs::is_regular_file(candidate, ec)) continue;
-      fs::path real = fs::canonical(candidate, ec);
-      fs::path realRoot = fs::canonical(root, ec);
-      if (ec) continue;
-      auto rel = real.lexically_relative(realRoot);
-      if (rel.empty() || *rel.begin() == "..") return std::nullopt;
-      return candidate;
-    }
-  return std::nullopt;
+  return FindUnder(roots, path, extensions);
 }
 
 }  // namespace

@@ -83,15 +83,9 @@ bool Resources::IsSafePath(std::string_view p, std::string* error) {
   return true;
 }
 
-std::optional<fs::path> Resources::FindWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
-                                            std::string* error) {
-  if (!IsSafePath(resourcePath, error)) return std::nullopt;
-  // Nobody chose the folders (a tool, a test): the ones this build knows.
-  if (C().roots.empty()) {
-    std::error_code ec;
-    UseDefaultRoots(fs::read_symlink("/proc/self/exe", ec));
-  }
-  for (const fs::path& root : C().roots) {
+std::optional<fs::path> FindUnder(const std::vector<fs::path>& roots, std::string_view resourcePath,
+                                  const std::vector<std::string>& extensions, std::string* error) {
+  for (const fs::path& root : roots) {
     for (const std::string& ext : extensions) {
       fs::path candidate = root / (std::string(resourcePath) + ext);
       std::error_code ec;
@@ -110,6 +104,17 @@ std::optional<fs::path> Resources::FindWith(std::string_view resourcePath, const
   }
   if (error) *error = "no file for resource path '" + std::string(resourcePath) + "'";
   return std::nullopt;
+}
+
+std::optional<fs::path> Resources::FindWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
+                                            std::string* error) {
+  if (!IsSafePath(resourcePath, error)) return std::nullopt;
+  // Nobody chose the folders (a tool, a test): the ones this build knows.
+  if (C().roots.empty()) {
+    std::error_code ec;
+    UseDefaultRoots(fs::read_symlink("/proc/self/exe", ec));
+  }
+  return FindUnder(C().roots, resourcePath, extensions, error);
 }
 
 std::optional<fs::path> Resources::Find(std::string_view resourcePath, std::initializer_list<std::string_view> extensions,
