@@ -115,6 +115,8 @@ TEST(FrameLoopTest, PauseStopsTheGameClockRoutinesAndTweensAndIsHeardOnceEachWay
   Loop l;
   double platformSeconds = 0;
   l.loop.AddPlatformTick([&](double s) { platformSeconds += s; });
+  int draws = 0;
+  l.loop.Add(FramePhase::Render, [&] { ++draws; });
   GameObject* o = GameObject::Create("car");
   Car* car = o->AddComponent<Car>();
   bool waited = false;
@@ -128,7 +130,9 @@ TEST(FrameLoopTest, PauseStopsTheGameClockRoutinesAndTweensAndIsHeardOnceEachWay
   AppLifecycle::PushCover();  // a full-screen ad
   AppLifecycle::SetMinimised(true);
   platformSeconds = 0;
+  draws = 0;
   const std::vector<int> steps = l.Cover(kStep, 2.0);
+  EXPECT_EQ(draws, 0) << "nothing is drawn while minimised";
   EXPECT_EQ(steps, std::vector<int>(steps.size(), 0));
   EXPECT_EQ(Time::timeAsDouble(), clock);
   EXPECT_EQ(o->transform().position(), at);
@@ -140,6 +144,7 @@ TEST(FrameLoopTest, PauseStopsTheGameClockRoutinesAndTweensAndIsHeardOnceEachWay
   AppLifecycle::SetMinimised(false);
   l.Cover(kStep, 0.1);
   EXPECT_EQ(car->pauses, std::vector<bool>{true}) << "still covered";
+  EXPECT_EQ(draws, 6) << "the cover is drawn over the stopped game";
   AppLifecycle::PopCover();
   l.Cover(kStep, 0.2);
   EXPECT_FALSE(waited);
