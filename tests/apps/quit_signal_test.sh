@@ -6,15 +6,15 @@ game="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 for sig in TERM INT; do
-  "$game" --headless --autoplay --seed 1 --data-dir "$dir" --report jsonl > "$dir/run.jsonl" 2> "$dir/err.txt" &
+  "$game" --headless --autoplay --seed 1 --data-dir "$dir" --report jsonl > "$dir/run_$sig.jsonl" 2> "$dir/err_$sig.txt" &
   pid=$!
   # Wait until it plays (the first level has begun), then signal it.
-  for _ in $(seq 100); do grep -q level_begin "$dir/run.jsonl" 2> /dev/null && break; sleep 0.1; done
+  for _ in $(seq 100); do grep -q level_begin "$dir/run_$sig.jsonl" 2> /dev/null && break; sleep 0.1; done
   kill -s "$sig" "$pid"
   status=0
   wait "$pid" || status=$?
-  [ "$status" -eq 0 ] || { echo "SIG$sig: exit status $status"; cat "$dir/err.txt"; exit 1; }
-  python3 - "$dir/run.jsonl" "SIG$sig" <<'PY'
+  [ "$status" -eq 0 ] || { echo "SIG$sig: exit status $status"; cat "$dir/err_$sig.txt"; exit 1; }
+  python3 - "$dir/run_$sig.jsonl" "SIG$sig" <<'PY'
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]
 last = lines[-1]
