@@ -56,7 +56,13 @@ bool AutoplayBot::shouldHold() {
 
 bool AutoplayBot::HandleLaunchAd() {
   constexpr int kLookFrames = 3 * 60;  // about three seconds of looking at the ad
-  GameObject* holder = GameObject::Find("NativeAd");
+  constexpr int kSearchEvery = 30;
+  GameObject* holder = launchAd_.get();
+  if (!holder && --launchAdSearchIn_ <= 0) {
+    launchAdSearchIn_ = kSearchEvery;
+    holder = GameObject::Find("NativeAd");
+    launchAd_ = holder;
+  }
   AdMobNativeView* view = holder ? holder->GetComponent<AdMobNativeView>() : nullptr;
   GameObject* content = view ? view->content.get() : nullptr;
   Button* close = view ? view->buttonClose.get() : nullptr;
@@ -75,6 +81,9 @@ bool AutoplayBot::HandleLaunchAd() {
 }
 
 void AutoplayBot::Drive() {
+  // Buttons are found where the UI lays them out; while the car drives there is nothing to tap.
+  GameManager* gm = GameManager::Instance;
+  if (!gm || !gm->hasStart || gm->hasReachFinal) UiSystem::Layout();
   if (HandleLaunchAd()) return;
   if (tapCooldown_ > 0) --tapCooldown_;
   // A tap is a press on one frame and the release on the next, at the same place.

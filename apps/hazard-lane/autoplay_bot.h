@@ -13,6 +13,7 @@
 #include "apps/hazard-lane/customize_shopper.h"
 #include "apps/hazard-lane/reward_screens_bot.h"
 #include "engine/base/math.h"
+#include "engine/scene/object.h"
 
 namespace hl {
 
@@ -44,6 +45,10 @@ class AutoplayBot {
   CustomizeShopper shopper_;  // visits the customize screen when something there is affordable
   RewardScreensBot rewardScreens_;
   int launchAdFrames_ = 0;
+  // The splash's holder; while there is none it is looked for again every so many frames (a
+  // search walks the whole scene).
+  Ref<GameObject> launchAd_;
+  int launchAdSearchIn_ = 0;
 };
 
 }  // namespace hl

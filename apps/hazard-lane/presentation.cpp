@@ -107,11 +107,9 @@ bool Presentation::RouteTap() {
 }
 
 void Presentation::RenderFrame() {
-  // Headless, nothing is ever seen or captured: only the layout that taps are routed by.
-  if (!window) {
-    UiSystem::Layout();
-    return;
-  }
+  // Headless, nothing is ever seen or captured (a press lays the UI out where it is routed, and
+  // the bot lays it out to find its buttons).
+  if (!window) return;
   RenderSystem::Render();
 }
 

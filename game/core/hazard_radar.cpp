@@ -54,6 +54,9 @@ constexpr float ParkSlack = 0.05f;
 constexpr float TimeSlack = 0.06f;
 // The longest motion cycle the radar remembers, in seconds.
 constexpr float MaxPeriod = 20.0f;
+// A hazard whose reach ends this far behind the car is no longer watched (the plans look at
+// hazards reaching up to 2 behind it).
+constexpr float BehindCar = 4.0f;
 // How far ahead in time the plans look.
 constexpr float Horizon = 1.6f;
 // The body of the template car, used when the car has no box tagged "Player".
@@ -204,6 +207,7 @@ struct Track {
   size_t next = 0, count = 0;
   float everA = Nowhere, everB = -Nowhere;  // union of every touching stretch seen
   float reachA = Nowhere, reachB = -Nowhere;  // union of every stretch it came near
+  bool skipped = false;  // left behind the car: not sampled
 
   const Sample& Latest() const { return ring[(next + ring.size() - 1) % ring.size()]; }
   const Sample& Back(size_t i) const { return ring[(next + ring.size() - 1 - i) % ring.size()]; }
@@ -257,7 +261,8 @@ class Radar {
   void BuildFrames(RoadPath& path);
   // Tracks the deadly parts of `layout` not yet tracked.
   void AdoptNewParts(GameObject& layout, RoadPath& path, double now);
-  void SampleAll(double now);
+  // Samples every track the car has not left behind (`carAt`: its distance along the road).
+  void SampleAll(double now, float carAt);
   Sample Measure(Track& track, const Shape& shape) const;
   Risk Touches(const Track& track, double t, float d) const;
   Risk ParkedInReach(float d, double now, float margin) const;
@@ -362,8 +367,19 @@ Sample Radar::Measure(Track& track, const Shape& shape) const {
   return s;
 }
 
-void Radar::SampleAll(double now) {
+void Radar::SampleAll(double now, float carAt) {
   for (Track& track : tracks_) {
+    // A hazard the car has passed is never asked about again, and watching it costs the most
+    // of all. Should the car come back to it, it is watched afresh, as an unknown one.
+    if (track.count > 0 && track.reachB < carAt - BehindCar) {
+      track.skipped = true;
+      continue;
+    }
+    if (track.skipped) {
+      track.skipped = false;
+      track.count = 0;
+      track.reliableFrom = std::max(track.reliableFrom, now);
+    }
     Collider* c = track.collider.get();
     Shape shape;
     Sample s{now, Nowhere, -Nowhere};
@@ -485,10 +501,9 @@ bool Radar::Decide() {
   if (!Refresh(*gm)) return lastAnswer_ = true;
 
   const double now = Time::timeAsDouble();
-  SampleAll(now);
-
   PlayerManager* pm = gm->playerManager.get();
   PathFollower* follower = pm->curPlayer->GetPathFollower();
+  SampleAll(now, follower ? follower->distanceTravelled : -Nowhere);
   if (!follower) return lastAnswer_ = true;
   const float d0 = follower->distanceTravelled;
   const float v0 = follower->speed;
