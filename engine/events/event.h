@@ -7,12 +7,14 @@
 //    (the raise calls exactly the handlers that were subscribed when it began);
 //  - a member handler of an object with a life token (every scene Object: components, game
 //    objects) dies with it: once the object is destroyed it is never called again, whether or
-//    not it was removed, even when it dies during a raise. Static events rely on this too.
+//    not it was removed, even when it dies during a raise. Static events rely on this too. A
+//    lambda is tied to its owner the same way when added with it: Add(this, [this] { ... }).
 // Copying an event gives an empty one: subscriptions belong to the object that made them.
 #include <concepts>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -50,6 +52,7 @@ class Event {
 
   // obj->method(args...) on every raise.
   template <class C, class M>
+    requires std::is_member_function_pointer_v<M>
   void Add(C* obj, M method) {
     HandlerKey key = MakeKey(obj, method);
     Entry e{key, [obj, method](Args... args) { (obj->*method)(args...); }, {}, false};
@@ -69,6 +72,14 @@ class Event {
     HandlerKey key;
     key.token = ++nextToken_;
     Insert({key, std::move(handler), {}, false});
+    return key.token;
+  }
+  // A free handler that dies with `owner` (a lambda capturing a component, say).
+  template <HasLifeToken O>
+  uint64_t Add(const O* owner, Handler handler) {
+    HandlerKey key;
+    key.token = ++nextToken_;
+    Insert({key, std::move(handler), owner->LifeToken(), true});
     return key.token;
   }
   void Remove(uint64_t token) {

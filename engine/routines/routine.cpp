@@ -141,8 +141,15 @@ void RoutineScheduler::Tick() {
       Destroy(*e);
       continue;
     }
-    if (!Ready(e->handle.promise().wait)) continue;
-    Resume(e);
+    // A WaitUntil predicate runs code too: it may stop this routine (or clear everything).
+    e->running = true;
+    const bool ready = Ready(e->handle.promise().wait);
+    e->running = false;
+    if (e->stopped) {
+      std::exchange(e->handle, {}).destroy();
+      continue;
+    }
+    if (ready) Resume(e);
   }
   --ticking_;
   if (ticking_ == 0) {

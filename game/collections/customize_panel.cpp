@@ -31,7 +31,7 @@ void CustomizePanel::Awake() {
     for (size_t i = 0; i < t->gameObject().childCount(); ++i) typePanels.emplace_back(t->gameObject().child(i));
   for (size_t i = 0; i < btns_Type.size(); ++i) {
     const int index = static_cast<int>(i);
-    btns_Type[i]->onClick.Add([this, index] { OnClickBtnType(index); });
+    btns_Type[i]->onClick.Add(this, [this, index] { OnClickBtnType(index); });
   }
   PlayerData* profile = PlayerData::GetInstance();
   profile->OnCoinChangedEvent.Add(this, &CustomizePanel::UpdateCoin);

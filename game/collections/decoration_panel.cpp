@@ -49,7 +49,7 @@ void DecorationPanel::Awake() {
   }
   if (ScrollView* view = scrollRect.get()) {
     dragged_ = view;
-    releaseToken_ = view->onPointerUp.Add([this] {
+    releaseToken_ = view->onPointerUp.Add(this, [this] {
       if (DecorationUIItem* item = curItem.get())
         if (ScrollView* v = scrollRect.get()) TweenScrollTo(*v, item->horizontalNormalizedPos, ScrollSeconds);
     });

@@ -50,9 +50,9 @@ bool SkinPanel::Setup() {
   SelectCell(worn, worn == stored);
   for (size_t k = 0; k < btns_UnlockRandom.size(); ++k) {
     const int page = static_cast<int>(k);
-    if (Button* b = btns_UnlockRandom[k].get()) b->onClick.Add([this, page] { OnClickUnlockRandom(page); });
+    if (Button* b = btns_UnlockRandom[k].get()) b->onClick.Add(this, [this, page] { OnClickUnlockRandom(page); });
     if (k < btn_Get100Coin.size())
-      if (Button* b = btn_Get100Coin[k].get()) b->onClick.Add([this, page] { OnClickGet100Coin(page); });
+      if (Button* b = btn_Get100Coin[k].get()) b->onClick.Add(this, [this, page] { OnClickGet100Coin(page); });
   }
   setUp_ = true;
   return true;

@@ -27,8 +27,8 @@ void ViewScroll::Start() {
   if (selectedImagesParent) UpdateSelectedImages();
   if (view) {
     subscribed_ = view;
-    downToken_ = view->onPointerDown.Add([this] { OnPressBegan(Input::mousePosition().x); });
-    upToken_ = view->onPointerUp.Add([this] { OnPressEnded(Input::mousePosition().x); });
+    downToken_ = view->onPointerDown.Add(this, [this] { OnPressBegan(Input::mousePosition().x); });
+    upToken_ = view->onPointerUp.Add(this, [this] { OnPressEnded(Input::mousePosition().x); });
   }
 }
 

@@ -80,6 +80,26 @@ TEST(RoutineSafetyTest, EndingARoutineFromInsideOneLetsItsCurrentPartFinish) {
   }
 }
 
+TEST(RoutineSafetyTest, AWaitWhoseConditionStopsItsOwnRoutineEndsIt) {
+  test::FrameDriver frames;
+  World w;
+  struct Waiter {
+    static Routine Wait(Script* self, Log& log) {
+      // Asked first as the routine starts (not yet), then by the scheduler, which it stops.
+      co_await WaitUntil([self, asked = 0]() mutable {
+        if (++asked == 1) return false;
+        self->StopAllCoroutines();
+        return true;
+      });
+      log.push_back("resumed");
+    }
+  };
+  w.sa->StartCoroutine(Waiter::Wait(w.sa, w.log));
+  frames.Frames(3);
+  EXPECT_TRUE(w.log.empty());
+  EXPECT_EQ(RoutineScheduler::Main().RoutineCount(), 0u);
+}
+
 TEST(RoutineSafetyTest, ATimedCallThatClearsTheSchedulerEndsTheTickCleanly) {
   test::FrameDriver frames;
   World w;

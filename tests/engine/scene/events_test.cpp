@@ -101,4 +101,19 @@ TEST(EventTest, ADestroyedComponentIsNeverCalledEvenWithoutItsRemove) {
   EXPECT_FALSE(Subscriber::heard.HasSubscribers());
 }
 
+TEST(EventTest, ALambdaAddedWithItsOwnerDiesWithIt) {
+  test::FrameDriver frames;
+  Event<int> e;
+  std::vector<std::string> log;
+  Subscriber* owner = GameObject::Create("owner")->AddComponent<Subscriber>();
+  owner->log = &log;
+  e.Add(owner, [owner](int v) { owner->Hear(v); });
+  e.Add([&log](int v) { log.push_back("free:" + std::to_string(v)); });
+  e.Invoke(1);
+  Destroy(&owner->gameObject());
+  frames.Frame();
+  e.Invoke(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"owner:1", "free:1", "free:2"}));
+}
+
 }  // namespace
