@@ -67,7 +67,6 @@ BezierPath::BezierPath(std::vector<Vector3> anchors, bool closed) : closed_(clos
     points_.push_back(s.c1);
   }
   if (!closed) points_.push_back(segs.back().p1);
-  Build();
 }
 
 std::optional<BezierPath> BezierPath::FromBezierPoints(std::vector<Vector3> points, bool closed) {
@@ -77,7 +76,6 @@ std::optional<BezierPath> BezierPath::FromBezierPoints(std::vector<Vector3> poin
   BezierPath path;
   path.closed_ = closed;
   path.points_ = std::move(points);
-  path.Build();
   return path;
 }
 
@@ -87,7 +85,8 @@ std::vector<Vector3> BezierPath::anchors() const {
   return out;
 }
 
-void BezierPath::Build() {
+void BezierPath::Build() const {
+  built_ = true;
   segments_.clear();
   sampleDistance_.clear();
   sampleParameter_.clear();
@@ -145,6 +144,7 @@ void BezierPath::Build() {
 }
 
 float BezierPath::ResolveDistance(float d, EndOfPathInstruction e) const {
+  EnsureBuilt();
   if (std::isnan(d) || length_ <= 0) return 0;
   const float L = length_;
   switch (e) {
@@ -218,26 +218,30 @@ Vector3 BezierPath::TangentAtParameter(float u) const {
 }
 
 Vector3 BezierPath::GetPointAtDistance(float d, EndOfPathInstruction e) const {
+  EnsureBuilt();
   return PointAtParameter(ParameterAt(ResolveDistance(d, e)));
 }
 
 Vector3 BezierPath::GetDirectionAtDistance(float d, EndOfPathInstruction e) const {
+  EnsureBuilt();
   return TangentAtParameter(ParameterAt(ResolveDistance(d, e)));
 }
 
 Quaternion BezierPath::GetRotationAtDistance(float d, EndOfPathInstruction e) const {
+  EnsureBuilt();
   return Math::LookRotation(GetDirectionAtDistance(d, e), Vec3::up);
 }
 
-Vector3 BezierPath::GetPointAtTime(float t, EndOfPathInstruction e) const { return GetPointAtDistance(t * length_, e); }
+Vector3 BezierPath::GetPointAtTime(float t, EndOfPathInstruction e) const { return GetPointAtDistance(t * length(), e); }
 Vector3 BezierPath::GetDirectionAtTime(float t, EndOfPathInstruction e) const {
-  return GetDirectionAtDistance(t * length_, e);
+  return GetDirectionAtDistance(t * length(), e);
 }
 Quaternion BezierPath::GetRotationAtTime(float t, EndOfPathInstruction e) const {
-  return GetRotationAtDistance(t * length_, e);
+  return GetRotationAtDistance(t * length(), e);
 }
 
 float BezierPath::GetClosestDistanceAlongPath(const Vector3& p) const {
+  EnsureBuilt();
   const size_t n = samplePoint_.size();
   if (n < 2) return 0;
   size_t best = 0;

@@ -34,12 +34,18 @@ class BezierPath {
   static std::optional<BezierPath> FromBezierPoints(std::vector<Vector3> points, bool closed = false);
 
   bool closed() const { return closed_; }
-  int segmentCount() const { return static_cast<int>(segments_.size()); }
+  int segmentCount() const {
+    EnsureBuilt();
+    return static_cast<int>(segments_.size());
+  }
   std::vector<Vector3> anchors() const;
   // Every Bezier point, in the layout FromBezierPoints takes.
   const std::vector<Vector3>& bezierPoints() const { return points_; }
 
-  float length() const { return length_; }
+  float length() const {
+    EnsureBuilt();
+    return length_;
+  }
 
   Vector3 GetPointAtDistance(float d, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
   // Unit tangent in the direction of increasing distance.
@@ -65,18 +71,24 @@ class BezierPath {
   float ParameterAt(float d) const;
   Vector3 PointAtParameter(float u) const;
   Vector3 TangentAtParameter(float u) const;
-  void Build();
+  // The segments and the arc-length table are made on the first question asked of the path
+  // (on the thread that asks): a road template that is only copied never holds them.
+  void EnsureBuilt() const {
+    if (!built_) Build();
+  }
+  void Build() const;
 
   std::vector<Vector3> points_;
-  std::vector<Segment> segments_;
   bool closed_ = false;
-  float length_ = 0;
+  mutable bool built_ = false;
+  mutable std::vector<Segment> segments_;
+  mutable float length_ = 0;
   // The arc-length table: dense samples along the whole path, distance increasing.
-  std::vector<float> sampleDistance_;
-  std::vector<float> sampleParameter_;
-  std::vector<Vector3> samplePoint_;
-  std::vector<uint32_t> bucketFirst_;  // per bucket of distance: where its samples begin
-  float bucketsPerUnit_ = 1;
+  mutable std::vector<float> sampleDistance_;
+  mutable std::vector<float> sampleParameter_;
+  mutable std::vector<Vector3> samplePoint_;
+  mutable std::vector<uint32_t> bucketFirst_;  // per bucket of distance: where its samples begin
+  mutable float bucketsPerUnit_ = 1;
 };
 
 }  // namespace hl

@@ -116,6 +116,17 @@ Color Texture::GetPixel(int x, int y) const {
   return {rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f, rgba_[i + 3] / 255.0f};
 }
 
+Color Texture::PeekPixel(int x, int y) const {
+  if (png_.empty()) return GetPixel(x, y);
+  Texture decoded(0, 0);
+  decoded.width_ = width_;
+  decoded.height_ = height_;
+  decoded.png_ = png_;
+  decoded.source_ = source_;
+  decoded.wrapMode = wrapMode;
+  return decoded.GetPixel(x, y);
+}
+
 Color Texture::GetPixelBilinear(float u, float v) const {
   float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
   int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));

@@ -45,6 +45,9 @@ class Texture {
   int height() const { return height_; }
   // Colour of a pixel; coordinates outside the texture wrap or clamp by `wrapMode`.
   Color GetPixel(int x, int y) const;
+  // The same, but a texture whose pixels are not decoded yet stays so (its file is decoded on
+  // the side and let go): for a one-off look at a picture that may never be drawn.
+  Color PeekPixel(int x, int y) const;
   // Colour at texture coordinates (u, v) in 0..1, bilinear, by `wrapMode`.
   Color GetPixelBilinear(float u, float v) const;
   // Writes a pixel (ignored outside the texture). Call Apply() to refresh the GPU copy.

@@ -1,5 +1,7 @@
 #include "game/core/player.h"
 
+#include <map>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
@@ -91,8 +93,13 @@ void Player::UpdateSkin(int skinId) {
   if (mat) mat->SetColor("_Color", Color::White());
   TexturePtr tex = Resources::Load<Texture>("PlayerSkinTextures/" + std::to_string(skinId));
   if (mat && tex) mat->SetTexture("_MainTex", tex);
-  if (tex && tex->width() > 256 && tex->height() > 256)
-    PlayerData::GetInstance()->SetCurThemeColor(tex->GetPixel(256, 256));
+  if (tex && tex->width() > 256 && tex->height() > 256) {
+    // One pixel of each skin, read once: the picture itself stays undecoded until it is drawn.
+    static std::map<int, Color> themeOfSkin;
+    auto it = themeOfSkin.find(skinId);
+    if (it == themeOfSkin.end()) it = themeOfSkin.emplace(skinId, tex->PeekPixel(256, 256)).first;
+    PlayerData::GetInstance()->SetCurThemeColor(it->second);
+  }
   if (trail && trail->sharedMaterial) trail->sharedMaterial->SetColor("_Color", PlayerData::GetInstance()->CurThemeColor());
 
   // The skin's model: a template whose mesh replaces the car's.
