@@ -38,9 +38,8 @@ struct Check {
 
   bool Seed(const std::string& text, unsigned long long& out) {
     errno = 0;
-    char* end = nullptr;
     bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
     if (!digits || errno == ERANGE) return Fail("--seed", "a whole number of 0 or more", text);
     out = v;
     return true;
@@ -58,20 +57,18 @@ struct Check {
   }
 };
 
-// Flags that take a value. A value that is missing, or that is the next flag, is refused here:
-// CLI11 would otherwise take "--report --headless" as a report named "--headless".
-const std::set<std::string>& ValueFlags() {
-  static const std::set<std::string> flags = {"--frames", "--fps",  "--seed",       "--data-dir", "--levels",
-                                              "--report", "--ads",  "--screenshot", "--width",    "--height",
-                                              "--clock-offset", "--bot-errors", "--splash", "--scene"};
-  return flags;
-}
-
-bool ValuesPresent(int argc, char** argv, std::string& error) {
+// A flag that takes a value, given without one or followed by the next flag, is refused here:
+// CLI11 would otherwise take "--report --headless" as a report named "--headless". Which flags
+// take a value is read from their definitions, so a new option is covered without a list.
+bool ValuesPresent(const CLI::App& app, int argc, char** argv, std::string& error) {
+  std::set<std::string> valueFlags;
+  for (const CLI::Option* option : app.get_options())
+    if (option->get_items_expected_min() > 0)
+      for (const std::string& name : option->get_lnames()) valueFlags.insert("--" + name);
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--") break;
-    if (!ValueFlags().contains(arg)) continue;
+    if (!valueFlags.contains(arg)) continue;
     bool missing = i + 1 >= argc;
     if (!missing) {
       std::string next = argv[i + 1];
@@ -123,7 +120,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
     // --help wins over everything else on the line.
     for (int i = 1; i < argc; ++i)
       if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") throw CLI::CallForHelp();
-    if (!ValuesPresent(argc, argv, error)) return std::nullopt;
+    if (!ValuesPresent(app, argc, argv, error)) return std::nullopt;
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
     helpText = app.help();

@@ -36,6 +36,7 @@ BAD = [
     (["--report", "xml"], "--report: expected jsonl"),
     (["--report", "--headless"], "--report: expected a value"),
     (["--headless", "--report"], "--report: expected a value"),
+    (["--clock-offset", "--headless"], "--clock-offset: expected a value"),
     (["--data-dir", ""], "--data-dir: expected a folder"),
     (["--data-dir", os.path.join(a_file, "saves"), "--headless", "--frames", "1"], "cannot create the folder"),
     (["--screenshot", "12"], "--screenshot: expected FRAME:PATH"),
