@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -90,10 +91,12 @@ int RunGame(Options options, const char* argv0) {
   int status = 0;
   // A finished level counts once its reward is paid, so the save holds it.
   auto levelsDone = [&] { return o.levels > 0 && NextLevelPanel::paidClaims - startPaid >= o.levels; };
-  // Peak resident memory once the first levels have warmed every cache, and at the end: a long
-  // run whose peak keeps growing past level 10 is leaking.
-  constexpr int kWarmLevels = 10;
-  long peakAtWarm = -1;
+  // Peak resident memory after the first levels and at the end: a long run whose peak keeps
+  // growing after them is leaking. (The live heap is flat from the first levels on, but the
+  // allocator's heap keeps spreading over the first few dozen before it settles, hence a later
+  // mark beside level 10.)
+  constexpr int kMarks[] = {10, 100};
+  long peakAt[std::size(kMarks)] = {-1, -1};
   while (true) {
     if (!session.Frame(levelsDone)) break;
     // A game scene that names what does not exist is not played (the loader said why).
@@ -101,7 +104,8 @@ int RunGame(Options options, const char* argv0) {
       status = 1;
       break;
     }
-    if (peakAtWarm < 0 && GameManager::finishedLevels - startFinished >= kWarmLevels) peakAtWarm = PeakResidentKib();
+    for (size_t m = 0; m < std::size(kMarks); ++m)
+      if (peakAt[m] < 0 && GameManager::finishedLevels - startFinished >= kMarks[m]) peakAt[m] = PeakResidentKib();
     if (levelsDone()) break;
     if (frameCap >= 0 && session.frame() >= frameCap) {
       if (o.frames < 0) {
@@ -118,8 +122,9 @@ int RunGame(Options options, const char* argv0) {
                             {"game_seconds", Millis(gameSeconds)},
                             {"wall_seconds", Millis(wall)},
                             {"speed", wall > 0 ? gameSeconds / wall : 0.0},
-                            {"peak_rss_kib", PeakResidentKib()},
-                            {"peak_rss_kib_level_10", peakAtWarm >= 0 ? nlohmann::json(peakAtWarm) : nlohmann::json(nullptr)}};
+                            {"peak_rss_kib", PeakResidentKib()}};
+  for (size_t m = 0; m < std::size(kMarks); ++m)
+    summary["peak_rss_kib_level_" + std::to_string(kMarks[m])] = peakAt[m] >= 0 ? nlohmann::json(peakAt[m]) : nlohmann::json(nullptr);
   session.frameStats().AddTo(summary);
   if (AppLifecycle::QuitRequested()) summary["quit"] = AppLifecycle::QuitReason();
   Report::Emit("summary", summary);

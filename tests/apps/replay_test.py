@@ -32,6 +32,7 @@ def play_lines(stdout):
             l.pop("speed", None)
             l.pop("peak_rss_kib", None)  # measured, like the wall time
             l.pop("peak_rss_kib_level_10", None)
+            l.pop("peak_rss_kib_level_100", None)
     return lines
 
 

@@ -74,7 +74,7 @@ check("errors, ads: levels paid", len(events(lines, "level_reward")) == 2, event
 # The same seed plays the same run.
 a = play("--levels", "2", "--seed", "9", "--bot-errors", "0.3")[1]
 b = play("--levels", "2", "--seed", "9", "--bot-errors", "0.3")[1]
-strip = lambda ls: [{k: v for k, v in l.items() if k not in ("wall_seconds", "speed", "peak_rss_kib", "peak_rss_kib_level_10")} for l in ls]
+strip = lambda ls: [{k: v for k, v in l.items() if k not in ("wall_seconds", "speed", "peak_rss_kib", "peak_rss_kib_level_10", "peak_rss_kib_level_100")} for l in ls]
 check("same seed, same run", strip(a) == strip(b), "reports differ")
 
 if failures:
