@@ -11,6 +11,7 @@
 #include "game/screens/start_panel.h"
 #include "game/screens/ui_manager.h"
 #include "sdk/admob/ad_overlay.h"
+#include "sdk/admob/test_network.h"
 
 namespace hl {
 
@@ -78,6 +79,27 @@ bool AutoplayBot::HandleLaunchAd() {
   if (press) ++taps_;
   Input::SetScriptedPointer(press, {r.x + r.width * 0.5f, r.y + r.height * 0.5f});
   return true;
+}
+
+void AutoplayBot::CloseCoveringAd(float screenW, float screenH) {
+  constexpr double kLookSeconds = 1.5;  // on the overlay's clock, which runs while the game is paused
+  const auto& overlay = sdk::admob::AdOverlay::Main();
+  if (closeTapPressed_) {  // a tap is a press and, on the next frame, the release
+    closeTapPressed_ = false;
+    Input::SetScriptedPointer(false, tapAt_);
+    return;
+  }
+  if (sdk::admob::GetTestNetworkSettings().autoCloseFullScreen || overlay.Creatives().empty()) return;
+  const sdk::admob::ShownCreative& top = overlay.Creatives().back();
+  if (top.kind == sdk::admob::CreativeKind::Banner || !top.closeButtonVisible) return;
+  const double looked = top.kind == sdk::admob::CreativeKind::Rewarded ? top.sinceReward : top.shownFor;
+  if (looked < kLookSeconds) return;
+  const sdk::admob::ScreenRect r = sdk::admob::AdOverlay::CloseButtonRect(screenW, screenH);
+  tapAt_ = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+  held_ = false;
+  closeTapPressed_ = true;
+  ++taps_;
+  Input::SetScriptedPointer(true, tapAt_);
 }
 
 void AutoplayBot::Drive() {

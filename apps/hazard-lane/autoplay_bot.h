@@ -25,6 +25,10 @@ class AutoplayBot {
 
   // Sets this frame's scripted pointer; call in the input phase, before the UI routes it.
   void Drive();
+  // While a full-screen ad covers the paused game and does not close by itself (in a window),
+  // looks at it for a moment and then taps its close button once that shows; call before the
+  // taps are routed to the ad. Screen size in the ad overlay's pixels.
+  void CloseCoveringAd(float screenW, float screenH);
   int taps() const { return taps_; }
 
  private:
@@ -49,6 +53,7 @@ class AutoplayBot {
   // search walks the whole scene).
   Ref<GameObject> launchAd_;
   int launchAdSearchIn_ = 0;
+  bool closeTapPressed_ = false;
 };
 
 }  // namespace hl

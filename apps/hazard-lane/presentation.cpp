@@ -93,6 +93,9 @@ void Presentation::Shutdown() {
   window = nullptr;
 }
 
+float Presentation::ScreenWidth() { return ScreenW(); }
+float Presentation::ScreenHeight() { return ScreenH(); }
+
 bool Presentation::RouteTap() {
   auto& ads = sdk::admob::AdOverlay::Main();
   bool taken = false;

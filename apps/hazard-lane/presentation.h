@@ -15,6 +15,9 @@ class Presentation {
   // Gives the ad creatives first claim on a press; returns true when a creative took it or a
   // full-screen ad covers the game (the game then hears no touch).
   static bool RouteTap();
+  // The drawable size in pixels that taps on the ad creatives are measured in.
+  static float ScreenWidth();
+  static float ScreenHeight();
   static void RenderFrame();
   static void Present();
   static bool Capture(const std::string& path);

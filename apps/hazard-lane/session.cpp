@@ -204,7 +204,10 @@ void Session::WireLoop() {
     bool adHasTouch = Presentation::RouteTap();
     UiSystem::ProcessPointer(adHasTouch);
   });
-  loop_.Add(FramePhase::Paused, [] { Presentation::RouteTap(); });
+  loop_.Add(FramePhase::Paused, [this] {
+    if (bot_) bot_->CloseCoveringAd(Presentation::ScreenWidth(), Presentation::ScreenHeight());
+    Presentation::RouteTap();
+  });
   loop_.Add(FramePhase::Render, [this] {
     Presentation::RenderFrame();
     TakeScreenshots();
