@@ -103,6 +103,7 @@ void AutoplayBot::CloseCoveringAd(float screenW, float screenH) {
 }
 
 void AutoplayBot::Drive() {
+  closeTapPressed_ = false;  // the game runs again: the ad took the tap, the pointer is set below
   // Buttons are found where the UI lays them out; while the car drives there is nothing to tap.
   GameManager* gm = GameManager::Instance;
   if (!gm || !gm->hasStart || gm->hasReachFinal) UiSystem::Layout();
