@@ -26,7 +26,9 @@ void Collider::SetCenter(const Vector3& c) {
 }
 
 void Collider::ShapeChanged() {
-  if (body_) body_->TransformChanged();
+  if (!body_) return;
+  body_->fieldsChanged = true;
+  body_->TransformChanged();
 }
 
 void Collider::SetLayer(uint32_t layer, uint32_t touchMask) {

@@ -20,6 +20,7 @@ struct ColliderBody final : TransformWatcher {
 
   Collider& collider;
   bool queued = false;  // on the world's list to sync
+  bool fieldsChanged = true;  // a setter changed what the shape is built from
   bool checkedEverySync = false;
   btCollisionObject object;
   std::unique_ptr<btCollisionShape> shape;

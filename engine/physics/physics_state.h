@@ -17,7 +17,7 @@ namespace hl {
 // wobbles around zero.
 inline constexpr float kTouchSlop = 1e-3f;
 // A shape's room in the broadphase reaches this share of its size beyond the sphere it turns in.
-inline constexpr float kRoomShare = 1.0f;
+inline constexpr float kRoomShare = 2.0f;
 
 // Lets a pair into the broadphase's list only when the colliders' layers meet and they belong
 // to different objects; no other pair is ever tested.

@@ -54,8 +54,12 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
   Transform& t = c.transform();
   const uint64_t change = t.changeCount();
   body.queued = false;
-  const Collider::ShapeKey key = c.CurrentShapeKey();
-  const bool keyChanged = !body.hasShapeKey || !(key == body.shapeKey);
+  // The fields are looked at only when a setter said they changed (or they can change unseen).
+  const bool lookAtFields = body.fieldsChanged || body.checkedEverySync || !body.hasShapeKey;
+  body.fieldsChanged = false;
+  Collider::ShapeKey key;
+  if (lookAtFields) key = c.CurrentShapeKey();
+  const bool keyChanged = lookAtFields && (!body.hasShapeKey || !(key == body.shapeKey));
   if (!keyChanged && change == body.syncedChange && c.center() == body.syncedCenter) return;
 
   // Most moves only place or turn: the scale is looked up (a walk up the tree) only when it may
@@ -72,7 +76,7 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
     body.shape = c.BuildShape(scale);
   }
   body.hasShapeKey = true;
-  body.shapeKey = key;
+  if (lookAtFields) body.shapeKey = std::move(key);
   body.syncedScale = scale;
   body.syncedChange = change;
   body.syncedCenter = c.center();
