@@ -197,6 +197,8 @@ void GlGpuCache::Upload(TextureEntry& e, const hl::Texture& t) {
   e.mipmaps = t.mipmaps;
   e.version = t.version();
   ApplySampling(e, t);
+  // The GPU holds the picture now; a picture from a file decodes again should it be read.
+  t.ReleasePixels();
 }
 
 GLuint GlGpuCache::BindTexture(const TexturePtr& texture) {

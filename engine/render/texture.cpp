@@ -60,18 +60,24 @@ TexturePtr Texture::LoadPng(const std::filesystem::path& file, std::string& erro
 }
 
 void Texture::Decode() const {
-  if (png_.empty()) return;
-  std::vector<uint8_t> file;
-  file.swap(png_);
+  if (png_.empty() || decoded_) return;
+  decoded_ = true;
   int w = 0, h = 0, channels = 0;
-  stbi_uc* pixels = stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &w, &h, &channels, 4);
+  stbi_uc* pixels = stbi_load_from_memory(png_.data(), static_cast<int>(png_.size()), &w, &h, &channels, 4);
   if (!pixels || w != width_ || h != height_) {
     Log::Error(source_ + ": not a readable image (" + (pixels ? "size changed" : stbi_failure_reason()) + ")");
     rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    png_.clear();  // nothing to decode again
   } else {
     rgba_.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
   }
   if (pixels) stbi_image_free(pixels);
+}
+
+void Texture::ReleasePixels() const {
+  if (png_.empty() || !decoded_ || edited_) return;
+  std::vector<uint8_t>().swap(rgba_);
+  decoded_ = false;
 }
 
 const TexturePtr& Texture::White() {
@@ -117,7 +123,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 Color Texture::PeekPixel(int x, int y) const {
-  if (png_.empty()) return GetPixel(x, y);
+  if (png_.empty() || decoded_) return GetPixel(x, y);
   Texture decoded(0, 0);
   decoded.width_ = width_;
   decoded.height_ = height_;
@@ -139,6 +145,7 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 void Texture::SetPixel(int x, int y, const Color& c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   Decode();
+  edited_ = true;
   size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
   rgba_[i] = ToByte(c.r);
   rgba_[i + 1] = ToByte(c.g);

@@ -1,8 +1,9 @@
 #pragma once
 // Texture: an RGBA8 picture kept on the CPU (so that pixels can be read back, as the car skin's
 // theme colour is) and uploaded to the GPU lazily by the renderer, again after Apply().
-// A texture loaded from a PNG file holds the file until its pixels are first wanted: a run that
-// never draws (headless) never pays for decoded pictures it does not look at.
+// A texture loaded from a PNG file holds the (compressed) file and decodes its pixels when they
+// are wanted: a run that never draws (headless) never pays for decoded pictures it does not look
+// at, and a drawn one lets them go once the GPU has its copy.
 //
 // Pixel (0, 0) is the top-left pixel, rows run downwards, as in the PNG file; texture
 // coordinate v = 0 is the top row too (the glTF convention the baked models use).
@@ -58,6 +59,9 @@ class Texture {
     Decode();
     return rgba_;
   }
+  // Lets go of the CPU pixels of a picture that can be decoded again from its file and was not
+  // written to (the renderer calls it once the GPU has a copy); they come back when read.
+  void ReleasePixels() const;
   // Bumped by Apply(): the renderer re-uploads when it changes.
   uint64_t version() const { return version_; }
 
@@ -77,7 +81,9 @@ class Texture {
   int width_ = 0;
   int height_ = 0;
   mutable std::vector<uint8_t> rgba_;
-  mutable std::vector<uint8_t> png_;  // the file, until decoded
+  mutable std::vector<uint8_t> png_;  // the file it was read from, if any
+  mutable bool decoded_ = false;      // rgba_ holds png_'s pixels
+  bool edited_ = false;               // SetPixel wrote: the pixels are no longer the file's
   std::string source_;                // its path, for the message when decoding fails
   uint64_t version_ = 1;
 };

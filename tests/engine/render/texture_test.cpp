@@ -68,6 +68,26 @@ TEST(TextureTest, SetPixelChangesTheCopyAndApplyBumpsTheVersion) {
   EXPECT_GT(t.version(), v);
 }
 
+// A picture from a file decodes when read, may let its pixels go once the GPU has them, and
+// reads the same afterwards; one that was written to keeps what was written.
+TEST(TextureTest, PixelsFromAFileComeBackAfterBeingLetGoUnlessEdited) {
+  auto file = TempFile("three_by_two_again.png");
+  ASSERT_TRUE(stbi_write_png(file.string().c_str(), 3, 2, 4, kPixels.data(), 3 * 4));
+  std::string error;
+  TexturePtr t = Texture::LoadPng(file, error);
+  ASSERT_NE(t, nullptr) << error;
+  EXPECT_EQ(t->PeekPixel(1, 0), Color(0, 1, 0, 1));  // a look without decoding it for good
+  EXPECT_EQ(t->rgba(), kPixels);
+  t->ReleasePixels();
+  EXPECT_EQ(t->GetPixel(2, 0), Color(0, 0, 1, 1));
+  EXPECT_EQ(t->rgba(), kPixels);
+
+  t->SetPixel(0, 0, Color(0, 0, 0, 1));
+  t->ReleasePixels();
+  EXPECT_EQ(t->GetPixel(0, 0), Color(0, 0, 0, 1));
+  EXPECT_EQ(t->PeekPixel(0, 0), Color(0, 0, 0, 1));
+}
+
 TEST(TextureTest, UnreadableFilesFailWithTheFileNamed) {
   std::string error;
   auto missing = TempFile("does_not_exist.png");
