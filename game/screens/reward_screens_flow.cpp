@@ -42,7 +42,8 @@ void RewardScreensFlow::LateUpdate() {
     if (UIManager::Instance) UIManager::Instance->ShowPanel(OpenBoxPanelName, true);
   }
 
-  const bool onStart = PanelShown("StartPanel") && !PanelShown(OpenBoxPanelName);
+  // The customize screen opens over the start screen and covers it whole: the widgets go with it.
+  const bool onStart = PanelShown("StartPanel") && !PanelShown(OpenBoxPanelName) && !PanelShown("CustomizePanel");
   if (startExtras && startExtras->activeSelf() != onStart) startExtras->SetActive(onStart);
   if (btn_BonusChest) {
     const bool offer = onStart && gm && gm->AdReady() && !RewardedAdScreenShown();

@@ -76,4 +76,19 @@ TEST(RewardFlowTest, TheBonusChestNeverOpensOverAnotherScreenThatPaysForAnAd) {
   EXPECT_FALSE(flow->btn_BonusChest->gameObject().activeSelf()) << "no second offer while it is up";
 }
 
+TEST(RewardFlowTest, TheStartWidgetsAreOnlyOnTheStartScreenItself) {
+  test::LevelScene scene;
+  auto* flow = UIManager::Instance->GetPanel("StartRewards")->GetComponent<RewardScreensFlow>();
+  ASSERT_TRUE(Shown("StartPanel"));
+  scene.Frame();
+  EXPECT_TRUE(flow->startExtras->activeSelf());
+  // The customize screen opens over the start screen: the online reward would sit on its cells.
+  UIManager::Instance->ShowPanel("CustomizePanel", true);
+  scene.Frame();
+  EXPECT_FALSE(flow->startExtras->activeSelf());
+  UIManager::Instance->ShowPanel("CustomizePanel", false);
+  scene.Frame();
+  EXPECT_TRUE(flow->startExtras->activeSelf());
+}
+
 }  // namespace
