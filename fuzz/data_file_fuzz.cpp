@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data[0] % 2 == 0) {
     hl::DataLoader::BuildTemplate(json, "fuzz.json");
   } else {
-    hl::Scene scene("Fuzz", 0);
-    hl::DataLoader::BuildScene(json, "fuzz.json", scene);
+    // Loaded and torn down as the game does it, so each object's OnDestroy runs.
+    hl::SceneManager::RegisterScene("Fuzz", 0, [&json](hl::Scene& scene) { hl::DataLoader::BuildScene(json, "fuzz.json", scene); });
+    hl::SceneManager::LoadScene("Fuzz");
+    hl::SceneManager::Reset();
   }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/resources/gltf_mesh_loader.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -379,8 +381,16 @@ MeshPtr LoadGltfMesh(const std::filesystem::path& file, std::string& error) {
   loader.SetImageLoader(&IgnoreImage, nullptr);
   tinygltf::Model model;
   std::string err, warn;
-  bool ok = IsBinaryGltf(file) ? loader.LoadBinaryFromFile(&model, &err, &warn, file.string())
-                               : loader.LoadASCIIFromFile(&model, &err, &warn, file.string());
+  bool ok = false;
+  try {
+    ok = IsBinaryGltf(file) ? loader.LoadBinaryFromFile(&model, &err, &warn, file.string())
+                            : loader.LoadASCIIFromFile(&model, &err, &warn, file.string());
+  } catch (const std::exception& e) {
+    // tinygltf indexes some of what it reads with at(): a binary file whose buffer points at a
+    // missing binary chunk throws out_of_range instead of failing.
+    err = e.what();
+    ok = false;
+  }
   if (!ok) {
     std::string detail = FirstLine(err);
     return fail("not a readable glTF 2.0 file" + (detail.empty() ? "" : " (" + detail + ")"));
