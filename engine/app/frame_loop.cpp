@@ -71,7 +71,8 @@ int FrameLoop::RunFrame(double frameSeconds, double realSeconds, const std::func
   Run(FramePhase::Input);
   NotePause();
   int ran = 0;
-  if (AppLifecycle::Paused()) {
+  const bool paused = AppLifecycle::Paused();
+  if (paused) {
     // The game stands still; what lives on the platform's clock goes on.
     for (auto& fn : platform_) fn(realSeconds);
     Run(FramePhase::Paused);
@@ -87,7 +88,9 @@ int FrameLoop::RunFrame(double frameSeconds, double realSeconds, const std::func
     }
   }
   if (AppLifecycle::Visible()) {
-    const bool between = interpolate_;
+    // A stopped game is drawn where it stands: the placements noted before the last step are
+    // stale for whatever was placed since (a screen laid out for the first time under an ad).
+    const bool between = interpolate_ && !paused;
     if (between) history_.Apply(static_cast<float>(interpolation()));
     Run(FramePhase::Render);
     if (between) history_.Restore();

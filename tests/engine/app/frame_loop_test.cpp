@@ -188,5 +188,23 @@ TEST(FrameLoopTest, DrawingAt120HzPlacesMovedObjectsBetweenSteps) {
   EXPECT_EQ(o->transform().position().x, 3.0f) << "game logic sees whole steps only";
 }
 
+TEST(FrameLoopTest, APausedGameIsDrawnWhereItStands) {
+  Loop l;
+  GameObject* button = GameObject::Create("button");  // a screen's button, never laid out yet
+  std::vector<float> drawn;
+  bool laidOut = false;
+  l.loop.Add(FramePhase::Render, [&] {
+    if (!laidOut) button->transform().SetPosition({0, -390, 0});  // its first layout, while drawing
+    laidOut = true;
+    drawn.push_back(button->transform().position().y);
+  });
+  l.loop.SetInterpolation(true);
+  l.loop.RunFrame(1.5 / 60, 1.5 / 60);  // one step, half a step pending
+  AppLifecycle::PushCover();            // an ad over the game from that step on
+  for (int i = 0; i < 3; ++i) l.loop.RunFrame(1.0 / 60, 1.0 / 60);
+  AppLifecycle::PopCover();
+  EXPECT_EQ(drawn, std::vector<float>(4, -390.0f)) << "not half-way from where it was before its layout";
+}
+
 }  // namespace
 }  // namespace hl
