@@ -19,16 +19,21 @@ void TransformHistory::Apply(float alpha) {
     if (!t || t->parent() != n.parent) continue;
     const Transform::Pose after = t->localPose();
     if (after == n.before) continue;
-    moved_.push_back({t, after});
     Transform::Pose between{glm::mix(n.before.position, after.position, alpha),
                             glm::slerp(n.before.rotation, after.rotation, alpha),
                             glm::mix(n.before.scale, after.scale, alpha)};
+    moved_.push_back({t, after, between});
     t->SetLocalPose(between);
   }
 }
 
 void TransformHistory::Restore() {
-  for (const Moved& m : moved_) m.transform->SetLocalPose(m.after);
+  for (const Moved& m : moved_) {
+    const Transform::Pose drawn = m.transform->localPose();
+    m.transform->SetLocalPose({drawn.position == m.between.position ? m.after.position : drawn.position,
+                               drawn.rotation == m.between.rotation ? m.after.rotation : drawn.rotation,
+                               drawn.scale == m.between.scale ? m.after.scale : drawn.scale});
+  }
   moved_.clear();
 }
 

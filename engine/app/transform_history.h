@@ -3,7 +3,8 @@
 // every loaded object's local placement; before drawing, each transform that moved in the last
 // step is put at the in-between placement for the frame, and put back exactly afterwards, so
 // game logic never sees an in-between value. Objects made during the step, or moved to another
-// parent, are drawn where they are.
+// parent, are drawn where they are. What the drawing itself places (a screen's first layout) is
+// kept: only the parts of a placement still at their in-between value are put back.
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -30,6 +31,7 @@ class TransformHistory {
   struct Moved {
     Transform* transform;
     Transform::Pose after;
+    Transform::Pose between;
   };
   std::vector<Noted> noted_;
   std::vector<Moved> moved_;

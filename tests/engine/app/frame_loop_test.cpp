@@ -206,5 +206,21 @@ TEST(FrameLoopTest, APausedGameIsDrawnWhereItStands) {
   EXPECT_EQ(drawn, std::vector<float>(4, -390.0f)) << "not half-way from where it was before its layout";
 }
 
+TEST(FrameLoopTest, WhatTheDrawingPlacesStaysPlacedWhileTheStepsAnimateTheRest) {
+  Loop l;
+  GameObject* button = GameObject::Create("button");  // pulses every step, laid out on its first draw
+  float pulse = 1;
+  l.loop.Add(FramePhase::Updates, [&] { button->transform().SetLocalScale(Vector3(pulse += 0.01f)); });
+  bool laidOut = false;
+  l.loop.Add(FramePhase::Render, [&] {
+    if (!laidOut) button->transform().SetLocalPosition({0, -390, 0});
+    laidOut = true;
+  });
+  l.loop.SetInterpolation(true);
+  for (int i = 0; i < 4; ++i) l.loop.RunFrame(1.5 / 60, 1.5 / 60);
+  EXPECT_EQ(button->transform().localPosition().y, -390.0f) << "the layout is not undone after drawing";
+  EXPECT_FLOAT_EQ(button->transform().localScale().x, pulse) << "the steps' scale is put back whole";
+}
+
 }  // namespace
 }  // namespace hl
