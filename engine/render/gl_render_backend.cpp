@@ -189,8 +189,8 @@ void GlRenderBackend::DrawPass(const CameraPass& pass, const RenderQueue& queue)
   glActiveTexture(GL_TEXTURE0);
   const Matrix4 identity(1.0f);
   const PassLighting& light = pass.lighting;
-  for (uint32_t index : queue.order()) {
-    const DrawItem& item = queue.items()[index];
+  for (size_t at = 0; at < queue.order().size(); ++at) {
+    const DrawItem& item = queue.items()[queue.order()[at]];
     const Material& mat = *item.material;
     const Shader& shader = mat.shader();
     const GlProgram& prog = cache_.ProgramFor(shader);
@@ -224,17 +224,24 @@ void GlRenderBackend::DrawPass(const CameraPass& pass, const RenderQueue& queue)
     st.Depth(shader.depthTest(), !shader.transparent());
 
     if (item.mesh) {
+      const uint32_t run = queue.RunLength(at);
+      at += run - 1;
       const GlMesh* mesh = cache_.MeshFor(item.mesh);
       if (!mesh) continue;
       // Uploading may have bound another vertex array.
       st.vao = ~0u;
       st.Vao(mesh->vao);
-      SetMatrix(prog.model, item.model);
-      if (prog.normalMatrix >= 0) {
-        glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(prog.normalMatrix, 1, GL_FALSE, &n[0][0]);
+      Matrix4 models[RenderQueue::kMaxInstances];
+      glm::mat3 normals[RenderQueue::kMaxInstances];
+      for (uint32_t i = 0; i < run; ++i) {
+        models[i] = queue.items()[queue.order()[at + 1 - run + i]].model;
+        normals[i] = glm::transpose(glm::inverse(glm::mat3(models[i])));
       }
-      glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+      if (prog.model >= 0) glUniformMatrix4fv(prog.model, static_cast<GLsizei>(run), GL_FALSE, &models[0][0][0]);
+      if (prog.normalMatrix >= 0)
+        glUniformMatrix3fv(prog.normalMatrix, static_cast<GLsizei>(run), GL_FALSE, &normals[0][0][0]);
+      if (run == 1) glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+      else glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(run));
     } else {
       st.Vao(dynVao_);
       SetMatrix(prog.model, identity);

@@ -13,6 +13,7 @@ void RenderQueue::Clear() {
   vertices_.clear();
   indices_.clear();
   inBatch_ = false;
+  drawCalls_ = 0;
 }
 
 void RenderQueue::AddMesh(const MeshPtr& mesh, Material& material, const Matrix4& model, float depth,
@@ -85,6 +86,21 @@ void RenderQueue::Sort() {
     if (a.mesh.get() != b.mesh.get()) return before(a.mesh.get(), b.mesh.get());
     return ia < ib;
   });
+  drawCalls_ = 0;
+  for (size_t at = 0; at < order_.size(); at += RunLength(at)) ++drawCalls_;
+}
+
+uint32_t RenderQueue::RunLength(size_t position) const {
+  if (position >= order_.size()) return 0;
+  const DrawItem& first = items_[order_[position]];
+  if (!first.mesh || !first.material->shader().instanced()) return 1;
+  uint32_t n = 1;
+  while (n < kMaxInstances && position + n < order_.size()) {
+    const DrawItem& next = items_[order_[position + n]];
+    if (next.mesh != first.mesh || next.material != first.material || next.doubleSided != first.doubleSided) break;
+    ++n;
+  }
+  return n;
 }
 
 }  // namespace hl

@@ -63,6 +63,14 @@ class RenderQueue {
   // Opaque first (shader, material, mesh), then transparent from far to near.
   void Sort();
 
+  // The most draws of one mesh that one call places (the instanced vertex stage's array size).
+  static constexpr uint32_t kMaxInstances = 24;
+  // After Sort(): how many items from order()[position] on are drawn by one call: the same mesh
+  // with the same material and culling, each at its own placement (1 for dynamic geometry).
+  uint32_t RunLength(size_t position) const;
+  // After Sort(): the calls the queue is drawn in.
+  int drawCalls() const { return drawCalls_; }
+
   const std::vector<DrawItem>& items() const { return items_; }
   // Items in draw order after Sort().
   const std::vector<uint32_t>& order() const { return order_; }
@@ -76,6 +84,7 @@ class RenderQueue {
   std::vector<uint32_t> indices_;
   uint32_t batchBase_ = 0;
   bool inBatch_ = false;
+  int drawCalls_ = 0;
 };
 
 }  // namespace hl

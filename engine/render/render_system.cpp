@@ -120,7 +120,7 @@ void RenderSystem::Render() {
     // Index loop: recording never registers renderers, but stay safe if one does.
     for (size_t i = 0; i < s.renderers.size(); ++i) s.renderers[i]->Record(s.queue, pass.view);
     s.queue.Sort();
-    calls += static_cast<int>(s.queue.items().size());
+    calls += s.queue.drawCalls();
     s.backend->DrawPass(pass, s.queue);
   }
 
@@ -133,7 +133,7 @@ void RenderSystem::Render() {
     s.queue.Clear();
     if (!s.offscreenViews[i]->RecordOffscreen(pass, s.queue, target) || !target) continue;
     s.queue.Sort();
-    calls += static_cast<int>(s.queue.items().size());
+    calls += s.queue.drawCalls();
     ++s.offscreenDrawn;
     s.backend->DrawPassToTexture(target, pass, s.queue);
   }

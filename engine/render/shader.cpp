@@ -29,4 +29,6 @@ const Shader& Shader::Default() { return *Registry().front(); }
 
 const std::vector<const Shader*>& Shader::All() { return Registry(); }
 
+bool Shader::instanced() const { return vertex_ == ShaderSources::kMeshVertex; }
+
 }  // namespace hl

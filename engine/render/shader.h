@@ -35,6 +35,8 @@ class Shader {
   int sortIndex() const { return sortIndex_; }
   const char* vertexSource() const { return vertex_; }
   const char* fragmentSource() const { return fragment_; }
+  // Draws of one mesh with one material may share a call, each with its own placement.
+  bool instanced() const;
 
   Shader(std::string name, int sortIndex, BlendMode blend, bool lit, bool doubleSided, bool depthTest,
          const char* vertex, const char* fragment)

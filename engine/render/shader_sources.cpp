@@ -1,5 +1,6 @@
 // GLSL ES 3.00 sources of the built-in shaders. Attribute locations are fixed: 0 position,
-// 1 normal, 2 texture coordinate, 3 vertex colour (white when a mesh has none).
+// 1 normal, 2 texture coordinate, 3 vertex colour (white when a mesh has none). The mesh vertex
+// stage places each instance of a call by its own entry of uModel (RenderQueue::kMaxInstances).
 #include "engine/render/shader.h"
 
 namespace hl::ShaderSources {
@@ -9,16 +10,16 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+uniform mat4 uModel[24];
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
+uniform mat3 uNormalMatrix[24];
 uniform vec4 uMainTexST;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vNormal;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vNormal = uNormalMatrix * aNormal;
+  vec4 world = uModel[gl_InstanceID] * vec4(aPosition, 1.0);
+  vNormal = uNormalMatrix[gl_InstanceID] * aNormal;
   vUv = aUv * uMainTexST.xy + uMainTexST.zw;
   vColor = aColor;
   gl_Position = uViewProj * world;

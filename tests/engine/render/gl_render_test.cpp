@@ -70,6 +70,8 @@ class GlRenderTest : public ::testing::Test {
     ASSERT_TRUE(failure.empty()) << failure;
     Overlay::Reset();
   }
+  // A painter left behind would draw into the next suite's window.
+  void TearDown() override { Overlay::Reset(); }
   Pixels Frame() {
     RenderSystem::Render();
     Pixels p;
@@ -147,6 +149,24 @@ TEST_F(GlRenderTest, TexturedQuadShowsItsTexelsTopLeftFirst) {
   tex->SetPixel(0, 0, Color(0, 0, 0, 1));
   tex->Apply();
   EXPECT_TRUE(Near(Frame().At(kWidth / 4, kHeight / 4), Color(0, 0, 0, 1)));
+}
+
+// Copies of one mesh with one material share a call, each drawn where its own object stands.
+TEST_F(GlRenderTest, RepeatedMeshesShareACallEachInItsPlace) {
+  test::MakeCamera({0, 0, -10}, {0, 0, 0}, kBackground);
+  MeshPtr cube = PrimitiveMeshes::Cube(0.6f);
+  auto red = test::Unlit(Color(1, 0, 0, 1));
+  const std::vector<Vector3> places = {{-2, 2, 0}, {2, 2, 0}, {0, 0, 0}, {-2, -2, 0}, {2, -2, 0}};
+  for (const Vector3& at : places) test::MakeMeshObject("Cube", cube, red, at);
+  test::MakeMeshObject("Other", PrimitiveMeshes::Cube(0.6f), test::Unlit(Color(0, 1, 0, 1)), {0, 3.5f, 0});
+  Pixels p = Frame();
+  EXPECT_EQ(RenderSystem::lastFrameDrawCalls(), 2);
+  for (const Vector3& at : places) {
+    Vector3 s = Camera::main()->WorldToScreenPoint(at);
+    EXPECT_TRUE(Near(p.At(static_cast<int>(s.x), static_cast<int>(s.y)), Color(1, 0, 0, 1))) << at.x << "," << at.y;
+  }
+  Vector3 gap = Camera::main()->WorldToScreenPoint({0, 2, 0});
+  EXPECT_TRUE(Near(p.At(static_cast<int>(gap.x), static_cast<int>(gap.y)), kBackground));
 }
 
 TEST_F(GlRenderTest, HiddenObjectOrDisabledRendererDrawsNothing) {

@@ -113,6 +113,28 @@ TEST(RenderQueueTest, SortsOpaqueByStateAndTransparentBackToFront) {
   EXPECT_EQ(order[5], 0u);
 }
 
+// One call draws up to kMaxInstances copies of a mesh with one material; another material, a
+// transparent copy or dynamic geometry is a call of its own.
+TEST(RenderQueueTest, CopiesOfAMeshShareCallsUpToTheInstanceLimit) {
+  Material unlit(Shader::Find("Unlit/Color")), other(Shader::Find("Unlit/Color"));
+  Material glow(Shader::Find("Particles/Additive"));
+  MeshPtr cube = PrimitiveMeshes::Cube();
+  RenderQueue q;
+  const uint32_t copies = RenderQueue::kMaxInstances + 6;
+  for (uint32_t i = 0; i < copies; ++i) q.AddMesh(cube, unlit, Matrix4(1.0f), static_cast<float>(i));
+  q.AddMesh(cube, other, Matrix4(1.0f), 1.0f);
+  q.AddMesh(PrimitiveMeshes::Cube(), unlit, Matrix4(1.0f), 1.0f);  // same shape, another mesh
+  q.BeginDynamic(glow, 1.0f);
+  uint32_t a = q.PushVertex({0, 0, 0}, {0, 0}, Color::White());
+  q.PushTriangle(a, a, a);
+  q.EndDynamic();
+  q.Sort();
+  EXPECT_EQ(q.drawCalls(), 2 + 1 + 1 + 1);
+  uint32_t drawn = 0;
+  for (size_t at = 0; at < q.order().size(); at += q.RunLength(at)) drawn += q.RunLength(at);
+  EXPECT_EQ(drawn, q.items().size());
+}
+
 TEST(RenderQueueTest, EmptyDynamicBatchesAndEmptyMeshesAreDropped) {
   Material m(Shader::Find("Particles/Alpha"));
   RenderQueue q;
