@@ -2,11 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 
 #include "apps/hazard-lane/autoplay_bot.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/path/road_path.h"
+#include "engine/render/render_system.h"
+#include "engine/render/window.h"
 #include "engine/physics/physics_world.h"
 #include "game/core/player_data.h"
 #include "tests/game/hazards/level_scene.h"
@@ -145,5 +148,42 @@ void BM_ContactsBusiestLevel(benchmark::State& state) {
   state.counters["pairs_tested_per_pass"] = benchmark::Counter(tested, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ContactsBusiestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The busiest road drawn in a window while the car drives it (the road is built with a GPU, so
+// its scenery is merged as in the game): the time of each frame's drawing, and the most draw
+// calls a frame took (scene, UI and overlay). Every eighth frame is drawn, so that the run covers
+// a whole drive of the road, start screen to finish.
+void BM_DrawBusiestLevel(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) {
+    state.SkipWithError("no DISPLAY: run under xvfb-run for the GL backend");
+    return;
+  }
+  WindowOptions o;
+  o.hidden = true;
+  o.width = 540;
+  o.height = 1124;
+  std::string error;
+  auto window = Window::Create(o, &error);
+  if (!window || !RenderSystem::UseWindow(*window, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  int most = 0;
+  {
+    BusiestDrive drive;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+      for (int i = 0; i < 8; ++i) drive.Frame();
+      const auto t0 = Clock::now();
+      RenderSystem::Render();
+      state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+      most = std::max(most, RenderSystem::lastFrameDrawCalls());
+    }
+    drive.Count(state);
+  }
+  state.counters["draw_calls_max"] = most;
+  window.reset();  // back to the null backend
+}
+BENCHMARK(BM_DrawBusiestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace
