@@ -33,7 +33,7 @@ void Place(Core& seq, SequenceItem item) {
 }
 
 void Shift(Core& seq, double by) {
-  for (SequenceItem& item : seq.items) item.start += by;
+  for (SequenceItem& item : seq.items) item.start += by, item.end += by;
   seq.duration += by;
   seq.lastStart += by;
 }
@@ -68,7 +68,7 @@ void Add(const Sequence& s, const TweenHandle& tween, double at, bool prepend, c
   tween_detail::AddChildLink(*seq, child->link);
   for (const tween_detail::Link& l : child->childLinks) tween_detail::AddChildLink(*seq, l);
   Pool::Get().sweepNeeded = true;
-  Place(*seq, SequenceItem{at, child->self, false, {}});
+  Place(*seq, SequenceItem{at, child->self, false, {}, at + length});
 }
 }  // namespace
 

@@ -54,6 +54,7 @@ struct SequenceItem {
   uint32_t child = kNone;  // a nested tween's slot, or kNone for a callback
   bool fired = false;      // callbacks: passed in the current loop
   std::function<void()> callback;
+  double end = 0;          // a nested tween's start plus its whole length (fixed once it is added)
 };
 
 // Which callbacks a tween has (so an update need not look at the callbacks themselves).
@@ -97,6 +98,8 @@ struct Core {
   // Sequences.
   std::vector<SequenceItem> items;  // ordered by start time
   double seqTime = 0;               // where the children were last put, within the loop
+  // The last move of the children ran to its end: each child stands where seqTime puts it.
+  bool seqSettled = false;
   double lastStart = 0;             // start of the last tween added (Join)
 
   bool Nested() const { return parent != kNone; }

@@ -45,6 +45,11 @@ bool Run(Core& seq, double from, double to, bool fire, bool loopForward) {
   const bool moveForward = to >= from;
   const size_t n = seq.items.size();
   Pool& pool = Pool::Get();
+  // A child whose whole timeline lies beyond both ends of the move stays where the last full
+  // move left it: it is passed without being looked at (most of a long sequence, most steps).
+  const bool settled = seq.seqSettled && seq.seqTime == from;
+  const double lo = std::min(from, to), hi = std::max(from, to);
+  seq.seqSettled = false;
   for (size_t k = 0; k < n; ++k) {
     SequenceItem& item = seq.items[moveForward ? k : n - 1 - k];
     if (item.child == kNone) {
@@ -66,6 +71,7 @@ bool Run(Core& seq, double from, double to, bool fire, bool loopForward) {
       }
       continue;
     }
+    if (settled && (item.end < lo || item.start > hi)) continue;
     Core& child = pool.Slot(item.child);
     const double childTime = std::clamp(to - item.start, 0.0, FullDuration(child));
     if (!child.started ? to < item.start : childTime == child.elapsed) continue;
@@ -73,6 +79,7 @@ bool Run(Core& seq, double from, double to, bool fire, bool loopForward) {
     if (Disturbed(seq, epoch)) return false;
   }
   seq.seqTime = to;
+  seq.seqSettled = true;
   return true;
 }
 

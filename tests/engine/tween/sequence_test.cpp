@@ -150,6 +150,25 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheChildrenBackwards) {
   EXPECT_EQ(completions, 1);
 }
 
+// Steps longer than a child pass it whole; every loop's rewind brings back children that were
+// left alone at their ends while later ones played.
+TEST_F(SequenceTest, ChildrenPassedInOneStepAndRewoundByALoopLandWhereTheClockSays) {
+  Sequence::Create()
+      .Append(Linear(a, 1, 0.2f))
+      .Append(Linear(b, 1, 0.2f))
+      .Append(Linear(c, 1, 0.2f))
+      .SetLoops(3, LoopType::Restart);
+  struct Case { double time; float a, b, c; };
+  const Case cases[] = {{0.25, 1, 0.25f, -1}, {0.5, 1, 1, 0.5f}, {0.75, 0.75f, 0, 0},
+                        {1.0, 1, 1, 0}, {1.5, 1, 0.5f, 0}, {1.75, 1, 1, 0.75f}, {2.5, 1, 1, 1}};
+  for (const Case& k : cases) {
+    StepTo(k.time, 0.25f);
+    EXPECT_NEAR(a, k.a, 1e-3f) << k.time;
+    EXPECT_NEAR(b, k.b, 1e-3f) << k.time;
+    EXPECT_NEAR(c, k.c, 1e-3f) << k.time;
+  }
+}
+
 TEST_F(SequenceTest, EndlessYoyoPulseOfOneTween) {
   // A button pulse: 1 to 1.1 over 0.3 s, ping-pong for ever.
   a = 1;
