@@ -14,7 +14,12 @@ RectTransform* LevelProgressWidget(const Ref<RectTransform>& own) {
 }
 
 void TakeWidget(RectTransform* widget, GameObject& screen) {
-  if (widget && widget->gameObject().parent() != &screen) widget->SetParent(&screen.transform(), true);
+  if (!widget) return;
+  if (widget->gameObject().parent() != &screen) widget->SetParent(&screen.transform(), true);
+  // The in-run screen shows its caption again when it is next shown (OnEnable).
+  GameObject* inRun = UIManager::Instance ? UIManager::Instance->GetPanel("MainPanel") : nullptr;
+  MainPanel* main = inRun && inRun != &screen ? inRun->GetComponent<MainPanel>() : nullptr;
+  if (GameObject* caption = main ? main->bonusLevelText.get() : nullptr) caption->SetActive(false);
 }
 
 void MainPanel::Awake() {

@@ -29,7 +29,8 @@ class MainPanel : public Behaviour<MainPanel> {
 // The shared level-progress widget a screen names, or the screen manager's when it names none.
 RectTransform* LevelProgressWidget(const Ref<RectTransform>& own);
 
-// Moves a widget under `screen` where it stands on the screen now.
+// Moves a widget under `screen` where it stands on the screen now. A screen over the in-run one
+// that shows the level-progress bar covers the bonus caption, which sits in the bar's place.
 void TakeWidget(RectTransform* widget, GameObject& screen);
 
 }  // namespace hl

@@ -101,6 +101,17 @@ TEST_F(StartAndRunTest, BonusLevelShowsTheCaptionAndNoBar) {
   EXPECT_TRUE(run.bonusLevelText->activeInHierarchy());
   EXPECT_EQ(run.text_CurLevel->text(), "2");
   EXPECT_FALSE(run.trans_LevelProgressBG->gameObject().activeInHierarchy());
+  // Over it, the level-complete and revive screens show the bar in the caption's place: the
+  // caption goes, and the in-run screen brings it back when it is shown again.
+  for (const char* over : {"NextLevelPanel", "RevivePanel"}) {
+    ui().ShowPanel(over, true);
+    EXPECT_TRUE(run.trans_LevelProgressBG->gameObject().activeInHierarchy()) << over;
+    EXPECT_FALSE(run.bonusLevelText->activeInHierarchy()) << over;
+    ui().ShowPanel(over, false);
+    ui().ShowPanel("MainPanel", false);
+    ui().ShowPanel("MainPanel", true);
+    EXPECT_TRUE(run.bonusLevelText->activeInHierarchy()) << over;
+  }
 }
 
 TEST_F(StartAndRunTest, PressOnAButtonDoesNotDriveButAPressElsewhereDoes) {
