@@ -70,7 +70,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // The scene is drawn into the backend's own frame buffer (with its depth) and copied to the
+  // window: the window's buffers need colour only, a screen-sized depth buffer less.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
   Uint32 flags = SDL_WINDOW_OPENGL;

@@ -39,7 +39,7 @@ struct State {
   uint64_t generation = 1;
   bool pendingUpload = false;
   int cursorX = kPadding, cursorY = kPadding, shelfHeight = 0;
-  int height = FontAtlas::kSize;
+  int height = FontAtlas::kFirstHeight;
 
   ~State() {
     for (auto& [k, f] : fonts)
@@ -88,7 +88,7 @@ TexturePtr NewTexture(int height) {
 
 void ClearAtlas(State& s) {
   s.glyphs.clear();
-  s.height = FontAtlas::kSize;
+  s.height = FontAtlas::kFirstHeight;
   s.texture = NewTexture(s.height);
   s.cursorX = s.cursorY = kPadding;
   s.shelfHeight = 0;

@@ -26,7 +26,9 @@ struct FontMetrics {
 
 class FontAtlas {
  public:
-  static constexpr int kSize = 1024;       // width, and the first height
+  static constexpr int kSize = 1024;       // width
+  // A screen's texts fit in a few shelves; the atlas doubles its height when they do not.
+  static constexpr int kFirstHeight = 256;
   static constexpr int kMaxHeight = 4096;
 
   // False (reported once) when SDL2_ttf or the font is unavailable; texts then draw nothing.

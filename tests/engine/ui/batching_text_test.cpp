@@ -134,7 +134,7 @@ TEST_F(UiTest, TextsStayCorrectWhenTheGlyphAtlasFillsUp) {
   Overlay::EndFrame();
   UiSystem::Submit();
   EXPECT_NE(FontAtlas::generation(), before);
-  EXPECT_GT(FontAtlas::texture()->height(), FontAtlas::kSize);
+  EXPECT_GT(FontAtlas::texture()->height(), FontAtlas::kFirstHeight);
   // Both texts were rebuilt against the atlas as it is now: their glyphs are where they say.
   EXPECT_FALSE(small->MeshStale());
   EXPECT_FALSE(huge->MeshStale());
