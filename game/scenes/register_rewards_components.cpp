@@ -18,6 +18,7 @@
 #include "game/screens/online_reward.h"
 #include "game/screens/open_box_interface.h"
 #include "game/screens/open_box_rewards.h"
+#include "engine/ui/canvas_group.h"
 #include "game/screens/reward_screens_flow.h"
 #include "game/screens/reward_ui_item.h"
 
@@ -158,6 +159,7 @@ void RegisterRewardsComponents() {
   ComponentRegistry::Register<RewardScreensFlow>("RewardScreensFlow", [](RewardScreensFlow& c, FieldReader& r) {
     r.Read("startExtras", c.startExtras);
     r.Read("btn_BonusChest", c.btn_BonusChest);
+    r.Read("onlineReward", c.onlineReward);
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/screens/reward_sprites.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
 #include "game/screens/ui_manager.h"
 
@@ -45,6 +46,10 @@ void RewardScreensFlow::LateUpdate() {
   // The customize screen opens over the start screen and covers it whole: the widgets go with it.
   const bool onStart = PanelShown("StartPanel") && !PanelShown(OpenBoxPanelName) && !PanelShown("CustomizePanel");
   if (startExtras && startExtras->activeSelf() != onStart) startExtras->SetActive(onStart);
+  if (CanvasGroup* g = onlineReward.get()) {
+    g->alpha = onStart ? 1.0f : 0.0f;
+    g->interactable = g->blocksRaycasts = onStart;
+  }
   if (btn_BonusChest) {
     const bool offer = onStart && gm && gm->AdReady() && !RewardedAdScreenShown();
     if (btn_BonusChest->gameObject().activeSelf() != offer) btn_BonusChest->gameObject().SetActive(offer);

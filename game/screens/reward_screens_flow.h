@@ -1,7 +1,7 @@
 #pragma once
 // RewardScreensFlow: when the reward screens come up. The pick-a-chest screen opens after the
 // claim of every bonus level; the start screen gets a chest button while a rewarded ad is ready,
-// which opens the bonus chest; its other extras (the online reward) show with the start screen.
+// which opens the bonus chest; the online reward shows with the start screen.
 // At most one screen that pays for a rewarded ad is up at a time: the chest button hides while
 // another one is shown.
 #include "engine/scene/component.h"
@@ -9,6 +9,7 @@
 namespace hl {
 
 class Button;
+class CanvasGroup;
 
 class RewardScreensFlow : public Behaviour<RewardScreensFlow> {
  public:
@@ -17,6 +18,9 @@ class RewardScreensFlow : public Behaviour<RewardScreensFlow> {
 
   Ref<GameObject> startExtras;   // shown exactly while the start screen is
   Ref<Button> btn_BonusChest;    // under startExtras
+  // The online reward counts the whole time the game runs, so it stays active; it is seen and
+  // tapped only with the start screen.
+  Ref<CanvasGroup> onlineReward;
 
   // Whether a screen that pays for a rewarded ad is shown now.
   static bool RewardedAdScreenShown();

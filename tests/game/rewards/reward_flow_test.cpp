@@ -6,6 +6,8 @@
 #include "game/core/game_manager.h"
 #include "game/screens/daily_rewards/daily_rewards.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
+#include "engine/ui/canvas_group.h"
+#include "game/screens/online_reward.h"
 #include "game/screens/reward_screens_flow.h"
 #include "game/screens/ui_manager.h"
 #include "tests/game/hazards/level_scene.h"
@@ -89,6 +91,18 @@ TEST(RewardFlowTest, TheStartWidgetsAreOnlyOnTheStartScreenItself) {
   UIManager::Instance->ShowPanel("CustomizePanel", false);
   scene.Frame();
   EXPECT_TRUE(flow->startExtras->activeSelf());
+
+  // The online reward pays for time in the game: it counts on during the run, out of sight.
+  auto* online = flow->GetComponentInChildren<OnlineReward>();
+  ASSERT_NE(online, nullptr);
+  EXPECT_EQ(flow->onlineReward->alpha, 1.0f);
+  UIManager::Instance->ShowPanel("StartPanel", false);
+  scene.Frame();
+  const float left = online->countDown;
+  scene.Seconds(2.0f);
+  EXPECT_NEAR(online->countDown, left - 2.0f, 0.1f);
+  EXPECT_EQ(flow->onlineReward->alpha, 0.0f);
+  EXPECT_FALSE(flow->onlineReward->blocksRaycasts) << "no tap lands on it during the run";
 }
 
 }  // namespace
