@@ -10,12 +10,11 @@
 #include <unordered_map>
 
 #include "engine/base/log.h"
+#include "engine/render/fonts.h"
 
 namespace hl {
 namespace {
 
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kKeepFrames = 120;  // a text not drawn for this long is dropped
 constexpr size_t kMaxEntries = 1024;
 
@@ -33,19 +32,8 @@ struct Entry {
 };
 
 struct State {
-  bool initTried = false;
-  bool ready = false;
-  bool reported = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts;
   std::map<Key, Entry> entries;
   int64_t frame = 0;
-
-  ~State() {
-    for (auto& [k, f] : fonts)
-      if (f) TTF_CloseFont(f);
-    fonts.clear();
-    if (ready) TTF_Quit();
-  }
 };
 
 State& S() {
@@ -53,28 +41,7 @@ State& S() {
   return s;
 }
 
-void ReportOnce(const std::string& message) {
-  if (S().reported) return;
-  S().reported = true;
-  Log::Warning("Overlay text: " + message + "; text is not drawn");
-}
-
-TTF_Font* Font(int size, bool bold) {
-  State& s = S();
-  if (!s.initTried) {
-    s.initTried = true;
-    s.ready = TTF_Init() == 0;
-    if (!s.ready) ReportOnce(std::string("SDL2_ttf did not start (") + TTF_GetError() + ")");
-  }
-  if (!s.ready) return nullptr;
-  auto key = std::make_pair(size, bold);
-  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-  const char* path = bold ? kBold : kRegular;
-  TTF_Font* font = TTF_OpenFont(path, size);
-  if (!font) ReportOnce(std::string("cannot open the font ") + path + " (" + TTF_GetError() + ")");
-  s.fonts[key] = font;
-  return font;
-}
+TTF_Font* Font(int size, bool bold) { return Fonts::Get(size, bold); }
 
 TexturePtr Render(TTF_Font* font, const std::string& text, int wrap) {
   SDL_Color white{255, 255, 255, 255};

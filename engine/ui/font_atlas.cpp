@@ -7,12 +7,11 @@
 #include <tuple>
 
 #include "engine/base/log.h"
+#include "engine/render/fonts.h"
 
 namespace hl {
 namespace {
 
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr int kPadding = 1;  // clear pixels between glyphs, so bilinear sampling never bleeds
 
 struct GlyphKey {
@@ -29,10 +28,6 @@ struct Placed {
 };
 
 struct State {
-  bool initTried = false;
-  bool ready = false;
-  bool reported = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts;
   std::map<GlyphKey, Placed> glyphs;
   std::map<GlyphKey, bool> missing;
   TexturePtr texture;
@@ -40,13 +35,6 @@ struct State {
   bool pendingUpload = false;
   int cursorX = kPadding, cursorY = kPadding, shelfHeight = 0;
   int height = FontAtlas::kFirstHeight;
-
-  ~State() {
-    for (auto& [k, f] : fonts)
-      if (f) TTF_CloseFont(f);
-    fonts.clear();
-    if (ready) TTF_Quit();
-  }
 };
 
 State& S() {
@@ -54,29 +42,7 @@ State& S() {
   return s;
 }
 
-void ReportOnce(const std::string& message) {
-  if (S().reported) return;
-  S().reported = true;
-  Log::Warning("UI text: " + message + "; texts are not drawn");
-}
-
-TTF_Font* Font(int size, bool bold) {
-  State& s = S();
-  if (!s.initTried) {
-    s.initTried = true;
-    s.ready = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!s.ready) ReportOnce(std::string("SDL2_ttf did not start (") + TTF_GetError() + ")");
-  }
-  if (!s.ready || size <= 0) return nullptr;
-  auto key = std::make_pair(size, bold);
-  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-  const char* path = bold ? kBold : kRegular;
-  TTF_Font* font = TTF_OpenFont(path, size);
-  if (!font) ReportOnce(std::string("cannot open the font ") + path + " (" + TTF_GetError() + ")");
-  else TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  s.fonts[key] = font;
-  return font;
-}
+TTF_Font* Font(int size, bool bold) { return Fonts::Get(size, bold); }
 
 TexturePtr NewTexture(int height) {
   auto t = std::make_shared<Texture>(FontAtlas::kSize, height, Color(1, 1, 1, 0));

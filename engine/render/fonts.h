@@ -1,0 +1,15 @@
+#pragma once
+// The game's fonts (DejaVu Sans, regular and bold) opened once per size through SDL2_ttf and
+// shared by everything that draws text (the screen overlay's texts, the UI's glyph atlas).
+// Fonts live until the end of the process. A font that cannot be opened (or SDL2_ttf that does
+// not start) is reported once and gives null, so callers draw no text and play on.
+#include <SDL2/SDL_ttf.h>
+
+namespace hl {
+
+class Fonts {
+ public:
+  static TTF_Font* Get(int pixelSize, bool bold);
+};
+
+}  // namespace hl
