@@ -32,6 +32,9 @@ bool IsUnitIdOf(std::string_view id, std::string_view publisher) {
          AllDigits(id.substr(28, 10));
 }
 
+// A unit id of any publisher: "ca-app-pub-", 16 digits, "/", 10 digits.
+bool IsUnitId(std::string_view id) { return id.size() == 38 && IsUnitIdOf(id, id.substr(11, 16)) && AllDigits(id.substr(11, 16)); }
+
 bool IsLowerHex(std::string_view s) {
   for (char c : s)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
@@ -162,7 +165,7 @@ std::optional<AdUnitConfig> ParseAdUnitConfig(std::string_view text, std::string
   if (!check.failed()) {
     c.splashInterstitialAdUnit = check.OptionalString(
         "SplashInterstitialAdUnit", "an AdMob unit id (ca-app-pub-<16 digits>/<10 digits>) of another publisher than the game's units",
-        [](std::string_view s) { return s.size() == 38 && IsUnitIdOf(s, s.substr(11, 16)) && AllDigits(s.substr(11, 16)); },
+        IsUnitId,
         defaults.splashInterstitialAdUnit);
     if (!check.failed() && c.splashInterstitialAdUnit.substr(11, 16) == publisher) {
       const nlohmann::json got = c.splashInterstitialAdUnit;
@@ -180,7 +183,7 @@ std::optional<AdUnitConfig> ParseAdUnitConfig(std::string_view text, std::string
                                             IsAppId, defaults.testAdMobAppId);
     c.testNativeAdUnit = check.OptionalString(
         "TestNativeAdUnit", "an AdMob unit id (ca-app-pub-<16 digits>/<10 digits>)",
-        [](std::string_view s) { return s.size() == 38 && AllDigits(s.substr(11, 16)) && IsUnitIdOf(s, s.substr(11, 16)); },
+        IsUnitId,
         defaults.testNativeAdUnit);
   }
   if (check.failed()) {

@@ -37,8 +37,8 @@ constexpr int kGap = 2;  // each sprite's edge pixels are repeated this far out,
 
 }  // namespace
 
-const std::vector<UiSpriteSpec>& UiSpriteSpecs() {
-  static const std::vector<UiSpriteSpec> specs = {
+const std::vector<UiSpriteEntry>& UiSpriteTable() {
+  static const std::vector<UiSpriteEntry> entries = {
       // name            w    h    border (l, b, r, t)   painter
       {"White", 8, 8, {0, 0, 0, 0}, PaintWhite},            // plain rectangles that batch with sprites
       {"Button", 128, 128, {48, 56, 48, 48}, PaintButton},  // nine-slice, darker lip at the bottom
@@ -64,19 +64,19 @@ const std::vector<UiSpriteSpec>& UiSpriteSpecs() {
       {"Lock", 128, 128, {0, 0, 0, 0}, PaintLock},
       {"Arrow", 128, 128, {0, 0, 0, 0}, PaintArrow},
   };
-  return specs;
+  return entries;
 }
 
 Image BuildUiAtlas(std::vector<PackedUiSprite>& placed, std::string& table) {
-  const auto& specs = UiSpriteSpecs();
-  // Shelf packing, tallest first so shelves waste little; the table keeps the spec order.
-  std::vector<size_t> order(specs.size());
+  const auto& entries = UiSpriteTable();
+  // Shelf packing, tallest first so shelves waste little; the sprite table keeps its own order.
+  std::vector<size_t> order(entries.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return specs[a].height > specs[b].height; });
-  placed.assign(specs.size(), {});
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return entries[a].height > entries[b].height; });
+  placed.assign(entries.size(), {});
   int x = kGap, y = kGap, shelf = 0;
   for (size_t i : order) {
-    const UiSpriteSpec& s = specs[i];
+    const UiSpriteEntry& s = entries[i];
     if (x + s.width + kGap > kAtlasWidth) {
       x = kGap;
       y += shelf + 2 * kGap;
@@ -92,7 +92,7 @@ Image BuildUiAtlas(std::vector<PackedUiSprite>& placed, std::string& table) {
   Image atlas(kAtlasWidth, height);
   std::string lines;
   for (const PackedUiSprite& p : placed) {
-    const UiSpriteSpec& s = *p.spec;
+    const UiSpriteEntry& s = *p.entry;
     Image cell(s.width, s.height);
     s.paint(cell);
     for (int cy = -kGap; cy < s.height + kGap; ++cy)

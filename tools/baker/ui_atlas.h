@@ -4,7 +4,7 @@
 // images draw in one call. Shapes are white where a screen tints them (buttons, panels, icons)
 // and coloured where the colour is the picture (coin, chest, key).
 //
-// Adding a sprite: one entry in UiSpriteSpecs() (ui_atlas.cpp) — its name, cell size, nine-slice
+// Adding a sprite: one entry in UiSpriteTable() (ui_atlas.cpp) — its name, cell size, nine-slice
 // border and a painter that draws it into an image of that size.
 #include <functional>
 #include <string>
@@ -17,7 +17,7 @@ namespace hl::baker {
 
 inline constexpr const char* kUiAtlas = "UI/Atlas";
 
-struct UiSpriteSpec {
+struct UiSpriteEntry {
   const char* name;
   int width, height;
   int border[4];  // nine-slice: left, bottom, right, top in pixels (all 0: not sliced)
@@ -25,10 +25,10 @@ struct UiSpriteSpec {
 };
 
 // Every sprite of the atlas, in packing order.
-const std::vector<UiSpriteSpec>& UiSpriteSpecs();
+const std::vector<UiSpriteEntry>& UiSpriteTable();
 
 struct PackedUiSprite {
-  const UiSpriteSpec* spec;
+  const UiSpriteEntry* entry;
   int x, y;  // top-left in the atlas
 };
 
