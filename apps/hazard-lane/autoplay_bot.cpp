@@ -1,8 +1,8 @@
 #include "apps/hazard-lane/autoplay_bot.h"
 
+#include "apps/hazard-lane/bot_screen_rects.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_system.h"
 #include "game/ads/admob_native_view.h"
 #include "game/core/game_manager.h"
 #include "game/core/hazard_radar.h"
@@ -73,7 +73,7 @@ bool AutoplayBot::HandleLaunchAd() {
   }
   ++launchAdFrames_;
   Rect r;
-  const bool onScreen = UiSystem::ScreenRectOf(close->gameObject(), r);
+  const bool onScreen = BotScreenRects::Of(close->gameObject(), r);
   // Press on one frame, release on the next: a tap on the close button.
   const bool press = onScreen && launchAdFrames_ >= kLookFrames && (launchAdFrames_ - kLookFrames) % 20 == 0;
   if (press) ++taps_;
@@ -104,9 +104,8 @@ void AutoplayBot::CloseCoveringAd(float screenW, float screenH) {
 
 void AutoplayBot::Drive() {
   closeTapPressed_ = false;  // the game runs again: the ad took the tap, the pointer is set below
-  // Buttons are found where the UI lays them out; while the car drives there is nothing to tap.
-  GameManager* gm = GameManager::Instance;
-  if (!gm || !gm->hasStart || gm->hasReachFinal) UiSystem::Layout();
+  // Buttons are found where the UI lays them out, once the bot is about to tap one.
+  BotScreenRects::NewDecision();
   if (HandleLaunchAd()) return;
   if (tapCooldown_ > 0) --tapCooldown_;
   // A tap is a press on one frame and the release on the next, at the same place.
@@ -135,7 +134,7 @@ void AutoplayBot::Drive() {
   if (target && ++seenFrames_ < ReactionFrames) target = nullptr;
   if (tapCooldown_ > 0) target = nullptr;
   Rect r;
-  if (target && UiSystem::ScreenRectOf(*target, r)) {
+  if (target && BotScreenRects::Of(*target, r)) {
     if (held_) {  // let go of the driving touch first
       held_ = false;
       Input::SetScriptedPointer(false, tapAt_);

@@ -1,8 +1,8 @@
 #include "apps/hazard-lane/customize_shopper.h"
 
+#include "apps/hazard-lane/bot_screen_rects.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "engine/ui/ui_system.h"
 #include "game/collections/customize_panel.h"
 #include "game/collections/decoration_data_manager.h"
 #include "game/collections/decoration_panel.h"
@@ -47,7 +47,7 @@ bool CustomizeShopper::WantsSkin() const {
 
 bool CustomizeShopper::Tap(GameObject* target) {
   Rect r;
-  if (!target || !UiSystem::ScreenRectOf(*target, r)) return false;
+  if (!target || !BotScreenRects::Of(*target, r)) return false;
   from_ = to_ = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
   gesture_ = Gesture::Tap;
   step_ = 0;
@@ -57,7 +57,7 @@ bool CustomizeShopper::Tap(GameObject* target) {
 
 void CustomizeShopper::Swipe(GameObject& area, float pixels) {
   Rect r;
-  if (!UiSystem::ScreenRectOf(area, r)) return;
+  if (!BotScreenRects::Of(area, r)) return;
   from_ = {r.x + r.width * 0.5f - pixels * 0.5f, r.y + r.height * 0.3f};
   to_ = {from_.x + pixels, from_.y};
   gesture_ = Gesture::Swipe;

@@ -356,9 +356,12 @@ void UiSystem::ProcessPointer(bool takenElsewhere) {
 void UiSystem::ProcessPointer(const PointerSample& sample, bool takenElsewhere) {
   State& s = S();
   if (!s.press.active) s.press.taken = false;
-  // Without a finger on the screen there is nothing to hit: the render's layout is enough.
+  // Only a new press, and a press a widget took (its release may click), ask what lies under
+  // the finger; a touch that began on no widget (the driving touch) has nothing to hit until it
+  // lifts. Otherwise the render's layout is enough.
+  const bool newPress = sample.down && !takenElsewhere;
+  if (newPress || (s.press.active && s.press.taken)) Layout();
   if (!sample.down && !sample.up && !sample.held && !s.press.active) return;
-  Layout();
   if (takenElsewhere) {
     CancelPress(sample.position);
     s.press = Press{};

@@ -3,7 +3,8 @@
 //
 // Each frame the app calls ProcessPointer() in its input phase (after a full-screen ad had
 // first claim on the touch) and the UI's overlay painter submits the canvases when the frame is
-// rendered. Both lay the canvases out first, so what is hit is what is drawn.
+// rendered. Both lay the canvases out first, so what is hit is what is drawn (the pointer only
+// when the press needs to know what is under it: on a new press and while a widget holds one).
 //
 // Routing: the topmost raycast-target graphic under the pointer takes a press (a canvas with a
 // higher sorting order first, later siblings over earlier ones). The press goes to the nearest
