@@ -71,15 +71,16 @@ struct Box {
 
 bool Overlap(const Box& a, const Box& b) {
   // Separating axes of two oriented boxes (the 3 + 3 face normals and their 9 cross products).
+  // Most pairs part on one of a's axes, the car's along the road first: each row of the rotation
+  // is worked out as its axis comes.
   float r[3][3], absR[3][3];
-  for (int i = 0; i < 3; ++i)
+  const Vector3 d = b.c - a.c;
+  const float t[3] = {glm::dot(d, a.ax[0]), glm::dot(d, a.ax[1]), glm::dot(d, a.ax[2])};
+  for (int i : {2, 0, 1}) {
     for (int j = 0; j < 3; ++j) {
       r[i][j] = glm::dot(a.ax[i], b.ax[j]);
       absR[i][j] = std::abs(r[i][j]) + 1e-5f;
     }
-  const Vector3 d = b.c - a.c;
-  const float t[3] = {glm::dot(d, a.ax[0]), glm::dot(d, a.ax[1]), glm::dot(d, a.ax[2])};
-  for (int i = 0; i < 3; ++i) {
     float rb = b.h[0] * absR[i][0] + b.h[1] * absR[i][1] + b.h[2] * absR[i][2];
     if (std::abs(t[i]) > a.h[i] + rb) return false;
   }
@@ -119,6 +120,12 @@ struct Shape {
   Vector3 centre;  // of the box or sphere
   float radius = 0;  // the sphere's, or the box's bounding sphere
 };
+
+bool SameShape(const Shape& a, const Shape& b) {
+  if (a.isSphere != b.isSphere || a.centre != b.centre || a.radius != b.radius) return false;
+  return a.isSphere || (a.box.c == b.box.c && a.box.ax[0] == b.box.ax[0] && a.box.ax[1] == b.box.ax[1] &&
+                        a.box.ax[2] == b.box.ax[2] && a.box.h == b.box.h);
+}
 
 bool ShapeOf(Collider& c, Shape& out) {
   Transform& t = c.transform();
@@ -196,6 +203,23 @@ struct Outcome {
   }
 };
 
+// What a track may do at one future moment of the plans, whatever the car does then.
+struct Moment {
+  enum class Kind : uint8_t {
+    Unknown,    // not worked out yet
+    Clear,      // gone: touches nothing
+    AsNow,      // not predictable or still: where it touches now
+    Unwatched,  // not watched long enough: it may be anywhere it has been near
+    Replayed,   // where it touched whole cycles earlier
+  };
+  Kind kind = Kind::Unknown;
+  // Replayed: the moment whole cycles earlier, and once a plan comes near the stretches the
+  // hazard has touched, the samples around it.
+  bool windowKnown = false;
+  double replay = 0;
+  uint32_t from = 0, to = 0;
+};
+
 struct Track {
   Ref<Collider> collider;
   float home = 0;        // distance along the road nearest the hazard when first seen
@@ -208,9 +232,15 @@ struct Track {
   float everA = Nowhere, everB = -Nowhere;  // union of every touching stretch seen
   float reachA = Nowhere, reachB = -Nowhere;  // union of every stretch it came near
   bool skipped = false;  // left behind the car: not sampled
+  // The shape last measured and what it touched: a part that has not moved touches the same.
+  bool measured = false;
+  Shape lastShape;
+  float lastA = Nowhere, lastB = -Nowhere;
 
-  const Sample& Latest() const { return ring[(next + ring.size() - 1) % ring.size()]; }
-  const Sample& Back(size_t i) const { return ring[(next + ring.size() - 1 - i) % ring.size()]; }
+  // The slot of the i-th newest sample (i < count).
+  size_t Slot(size_t i) const { return next > i ? next - 1 - i : next + ring.size() - 1 - i; }
+  const Sample& Latest() const { return ring[Slot(0)]; }
+  const Sample& Back(size_t i) const { return ring[Slot(i)]; }
   void Add(const Sample& s) {
     ring[next] = s;
     next = (next + 1) % ring.size();
@@ -264,11 +294,18 @@ class Radar {
   // Samples every track the car has not left behind (`carAt`: its distance along the road).
   void SampleAll(double now, float carAt);
   Sample Measure(Track& track, const Shape& shape) const;
-  Risk Touches(const Track& track, double t, float d) const;
+  Sample MeasureAfresh(Track& track, const Shape& shape) const;
+  // What a track may do at moment t, whatever the car does then.
+  Moment MomentOf(const Track& track, double t) const;
+  // The same for a near track at frame k of the plans, worked out on the first plan that asks.
+  Moment& MomentAt(size_t nearIndex, int k);
+  void FindWindow(const Track& track, Moment& m) const;
+  Risk Touches(const Track& track, Moment& m, float d) const;
   Risk ParkedInReach(float d, double now, float margin) const;
   // What holding for `holdFrames` frames and then braking to a stop meets; with `quick`, it stops
-  // looking at the first risk of any kind.
-  Outcome Follow(int holdFrames, double now, float d0, float v0, float vmax, float dt, bool quick = false) const;
+  // looking at the first risk of any kind. `from` > 1 starts at that frame, where holding all the
+  // way was (holdFrames < from: only the frames after the holding are followed).
+  Outcome Follow(int holdFrames, bool quick = false, int from = 1);
   void BodyOfCar(Player& car);
 
   uint64_t layoutId_ = 0, pathId_ = 0;
@@ -280,6 +317,18 @@ class Radar {
   std::unordered_set<uint64_t> tracked_;  // instance ids of the tracks' colliders
   std::vector<Collider*> scan_;
   std::vector<size_t> near_;
+  // The decision being made: its moment, the car's distance and speed, its top speed, the frame
+  // time and how many frames the plans look ahead.
+  struct Plan {
+    double now = 0;
+    float d0 = 0, v0 = 0, vmax = 0, dt = 0;
+    int frames = 0;
+  } plan_;
+  std::vector<Moment> moments_;  // per frame of the plans, per near track
+  struct CarState {
+    float d = 0, v = 0;
+  };
+  std::vector<CarState> holdPath_;  // holding all the way: the car after each frame
   Vector3 bodyCentre_ = DefaultBodyCentre, bodyHalf_ = DefaultBodyHalf;
   float frameDt_ = 1.0f / 60.0f;
 };
@@ -340,6 +389,16 @@ void Radar::AdoptNewParts(GameObject& layout, RoadPath& path, double now) {
 }
 
 Sample Radar::Measure(Track& track, const Shape& shape) const {
+  if (track.measured && SameShape(track.lastShape, shape)) return {0, track.lastA, track.lastB};
+  const Sample s = MeasureAfresh(track, shape);
+  track.measured = true;
+  track.lastShape = shape;
+  track.lastA = s.a;
+  track.lastB = s.b;
+  return s;
+}
+
+Sample Radar::MeasureAfresh(Track& track, const Shape& shape) const {
   Sample s{0, Nowhere, -Nowhere};
   // Where along the road the hazard's centre is, from the road's direction where it lives.
   const float along = track.home + glm::dot(shape.centre - track.homePoint, track.homeDir);
@@ -356,14 +415,19 @@ Sample Radar::Measure(Track& track, const Shape& shape) const {
   if (std::hypot(lat, up) > shape.radius + carReach) return s;
   const int lo = std::max(0, static_cast<int>(std::floor((along - reach) / FrameStep)));
   const int hi = std::min(static_cast<int>(frames_.size()) - 1, static_cast<int>(std::ceil((along + reach) / FrameStep)));
-  for (int i = lo; i <= hi; ++i) {
+  auto touches = [&](int i) {
     const Box& car = frames_[static_cast<size_t>(i)].body;
-    const bool hit = shape.isSphere ? Overlap(car, shape.centre, shape.radius) : Overlap(car, shape.box);
-    if (!hit) continue;
-    const float d = i * FrameStep;
-    s.a = std::min(s.a, d);
-    s.b = std::max(s.b, d);
-  }
+    return shape.isSphere ? Overlap(car, shape.centre, shape.radius) : Overlap(car, shape.box);
+  };
+  // The stretch runs from the first placement that touches to the last: the ones between need
+  // no test.
+  int first = lo;
+  while (first <= hi && !touches(first)) ++first;
+  if (first > hi) return s;
+  int last = hi;
+  while (last > first && !touches(last)) --last;
+  s.a = first * FrameStep;
+  s.b = last * FrameStep;
   return s;
 }
 
@@ -402,31 +466,62 @@ bool InStretch(float a, float b, float d, float extra) {
   return a <= b && d >= a - FrameStep - extra && d <= b + FrameStep + extra;
 }
 
-Risk Radar::Touches(const Track& track, double t, float d) const {
-  if (track.count == 0 || !track.collider) return Risk::None;  // gone (burst or removed)
-  const Sample& latest = track.Latest();
-  if (track.period <= 0) return InStretch(latest.a, latest.b, d, 0) ? Risk::Hit : Risk::None;
+Moment Radar::MomentOf(const Track& track, double t) const {
+  if (track.count == 0 || !track.collider) return {Moment::Kind::Clear};  // gone (burst or removed)
+  if (track.period <= 0) return {Moment::Kind::AsNow};
   // Whole cycles back from t, to the latest moment recorded.
-  const double cycles = std::ceil((t - latest.time) / track.period);
+  const double cycles = std::ceil((t - track.Latest().time) / track.period);
   const double replay = t - std::max(1.0, cycles) * track.period;
   const double oldest = track.Back(track.count - 1).time;
-  if (replay - TimeSlack < std::max(oldest, track.reliableFrom)) {
-    // Not watched long enough: it may be anywhere it has been near.
-    return InStretch(track.reachA, track.reachB, d, 0) ? Risk::Maybe : Risk::None;
-  }
+  // Not watched long enough: it may be anywhere it has been near.
+  if (replay - TimeSlack < std::max(oldest, track.reliableFrom)) return {Moment::Kind::Unwatched};
+  Moment m{Moment::Kind::Replayed};
+  m.replay = replay;
+  return m;
+}
+
+void Radar::FindWindow(const Track& track, Moment& m) const {
   // Back(i) runs from the latest sample to the oldest: find the newest one not after the
-  // replayed moment's window, then look through the window.
+  // replayed moment's window, then the end of the window.
   size_t lo = 0, hi = track.count;
   while (lo < hi) {
     const size_t mid = (lo + hi) / 2;
-    if (track.Back(mid).time > replay + TimeSlack) lo = mid + 1;
+    if (track.Back(mid).time > m.replay + TimeSlack) lo = mid + 1;
     else hi = mid;
   }
-  for (size_t i = lo; i < track.count && track.Back(i).time >= replay - TimeSlack; ++i) {
-    const Sample& s = track.Back(i);
-    if (InStretch(s.a, s.b, d, 0)) return Risk::Hit;
+  size_t end = lo;
+  while (end < track.count && track.Back(end).time >= m.replay - TimeSlack) ++end;
+  m.from = static_cast<uint32_t>(lo);
+  m.to = static_cast<uint32_t>(end);
+  m.windowKnown = true;
+}
+
+Risk Radar::Touches(const Track& track, Moment& m, float d) const {
+  switch (m.kind) {
+    case Moment::Kind::AsNow: {
+      const Sample& latest = track.Latest();
+      return InStretch(latest.a, latest.b, d, 0) ? Risk::Hit : Risk::None;
+    }
+    case Moment::Kind::Unwatched:
+      return InStretch(track.reachA, track.reachB, d, 0) ? Risk::Maybe : Risk::None;
+    case Moment::Kind::Replayed:
+      // Every stretch it has touched lies within the one of all it ever touched.
+      if (!InStretch(track.everA, track.everB, d, 0)) return Risk::None;
+      if (!m.windowKnown) FindWindow(track, m);
+      for (uint32_t i = m.from; i < m.to; ++i) {
+        const Sample& s = track.Back(i);
+        if (InStretch(s.a, s.b, d, 0)) return Risk::Hit;
+      }
+      return Risk::None;
+    default:
+      return Risk::None;
   }
-  return Risk::None;
+}
+
+Moment& Radar::MomentAt(size_t nearIndex, int k) {
+  Moment& m = moments_[static_cast<size_t>(k) * near_.size() + nearIndex];
+  if (m.kind == Moment::Kind::Unknown) m = MomentOf(tracks_[near_[nearIndex]], plan_.now + k * plan_.dt);
+  return m;
 }
 
 Risk Radar::ParkedInReach(float d, double now, float margin) const {
@@ -447,24 +542,27 @@ Risk Radar::ParkedInReach(float d, double now, float margin) const {
   return worst;
 }
 
-Outcome Radar::Follow(int holdFrames, double now, float d0, float v0, float vmax, float dt, bool quick) const {
+Outcome Radar::Follow(int holdFrames, bool quick, int from) {
   Outcome out;
-  const int frames = static_cast<int>(std::ceil(Horizon / dt));
-  float d = d0, v = v0;
-  for (int k = 1; k <= frames; ++k) {
+  const Plan& p = plan_;
+  const bool recording = holdFrames >= p.frames && from == 1;
+  // The first frames held are those of holding all the way, already known to meet nothing.
+  float d = from > 1 ? holdPath_[static_cast<size_t>(from - 1)].d : p.d0;
+  float v = from > 1 ? holdPath_[static_cast<size_t>(from - 1)].v : p.v0;
+  for (int k = from; k <= p.frames; ++k) {
     if (k <= holdFrames)
-      v += (vmax - v) * PlayerManager::AccelerateShare;
+      v += (p.vmax - v) * PlayerManager::AccelerateShare;
     else
       v -= v * PlayerManager::BrakeShare;
-    d += v * dt;
-    const double t = now + k * dt;
-    for (size_t i : near_) out.Note(Touches(tracks_[i], t, d), k);
+    d += v * p.dt;
+    if (recording) holdPath_[static_cast<size_t>(k)] = {d, v};
+    for (size_t i = 0; i < near_.size(); ++i) out.Note(Touches(tracks_[near_[i]], MomentAt(i, k), d), k);
     if (out.hit || (quick && out.maybe)) return out;
     if (k > holdFrames && v < 0.02f) {
       // Stopped: it stays here until the next decision, so it must not stand where anything sweeps.
       // A stop the car has yet to drive to keeps a wider berth than the one it is braking into
       // now, so that it does not hesitate at the edge of where it waits.
-      out.Note(ParkedInReach(d, now, holdFrames > 0 ? AlongMargin : ParkSlack), k);
+      out.Note(ParkedInReach(d, p.now, holdFrames > 0 ? AlongMargin : ParkSlack), k);
       return out;
     }
   }
@@ -519,17 +617,21 @@ bool Radar::Decide() {
   }
 
   const int frames = static_cast<int>(std::ceil(Horizon / dt));
-  const Outcome hold = Follow(frames, now, d0, v0, vmax, dt);
+  plan_ = {now, d0, v0, vmax, dt, frames};
+  moments_.assign(static_cast<size_t>(frames + 1) * near_.size(), Moment{});
+  holdPath_.resize(static_cast<size_t>(frames + 1));
+  const Outcome hold = Follow(frames);
   if (hold.clean()) return lastAnswer_ = true;
-  const Outcome holdThenBrake = Follow(1, now, d0, v0, vmax, dt);
+  const Outcome holdThenBrake = Follow(1);
   if (holdThenBrake.clean()) return lastAnswer_ = true;
   // Holding longer before braking: past one hazard to a stop before the next. Plans that hold
   // up to where holding all the way first meets something share that meeting, so they are
-  // not tried.
+  // not tried. Their frames of holding are those of holding all the way, clean before that
+  // meeting: each is followed from its first frame of braking.
   const int firstRisk = std::min(hold.maybe ? hold.maybe : frames, hold.hit ? hold.hit : frames);
   for (int n = 2; n < firstRisk; n += n < 40 ? 1 : 3)
-    if (Follow(n, now, d0, v0, vmax, dt, true).clean()) return lastAnswer_ = true;
-  const Outcome brake = Follow(0, now, d0, v0, vmax, dt);
+    if (Follow(n, true, n + 1).clean()) return lastAnswer_ = true;
+  const Outcome brake = Follow(0);
   if (brake.clean()) return lastAnswer_ = false;
   // No clean plan. One that meets only maybes beats one that meets a hazard for sure, and
   // stopping is the most careful of them; when all of them meet one, the latest meeting wins.
