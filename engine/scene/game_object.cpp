@@ -43,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  treeAdditions_.fetch_add(1, std::memory_order_relaxed);
   if (activeInHierarchy_) {
     raw->awoken_ = true;
     raw->Awake();
@@ -61,6 +62,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject* raw = child.get();
   raw->parent_ = this;
   children_.push_back(std::move(child));
+  treeAdditions_.fetch_add(1, std::memory_order_relaxed);
   raw->SetSceneRecursive(scene_);
   raw->transform_.MarkDirty();
   raw->RefreshActive();
@@ -91,6 +93,7 @@ void GameObject::RefreshActive() {
   if (should == activeInHierarchy_) return;
   activeInHierarchy_ = should;
   if (should) {
+    treeAdditions_.fetch_add(1, std::memory_order_relaxed);
     // Index loops: a hook may add components or children.
     for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
       Component* c = components_[i].get();

@@ -2,6 +2,8 @@
 // GameObject: a named, tagged node of a scene. It owns its transform, its components and its
 // children. Objects are made in a scene (Create), copied from templates (Instantiate) or made
 // as detached templates that never run.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +32,10 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    treeAdditions_.fetch_add(1, std::memory_order_relaxed);
+  }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -44,6 +49,10 @@ class GameObject : public Object {
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return children_[i].get(); }
   GameObject* FindChild(std::string_view name) const;
+  // Counts, over every object, what can make a search of a tree (GetComponentsInChildren and
+  // the like) find more than before: an object put under another, turned active, retagged, or
+  // given a component. While it stands still, such a search needs no doing again.
+  static uint64_t treeAdditions() { return treeAdditions_.load(std::memory_order_relaxed); }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -119,6 +128,7 @@ class GameObject : public Object {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+  static inline std::atomic<uint64_t> treeAdditions_{0};  // templates are also built on loader threads
 };
 
 // Copies a template (or any object) with its children and components; the copy is placed

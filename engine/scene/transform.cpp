@@ -204,6 +204,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
   if (target) {
     target->children_.push_back(std::move(owned));
+    GameObject::treeAdditions_.fetch_add(1, std::memory_order_relaxed);
     self->parent_ = target;
     self->SetSceneRecursive(target->scene_);
   } else {

@@ -316,6 +316,8 @@ class Radar {
   std::vector<Track> tracks_;
   std::unordered_set<uint64_t> tracked_;  // instance ids of the tracks' colliders
   std::vector<Collider*> scan_;
+  uint64_t searchedAt_ = 0;  // GameObject::treeAdditions() at the last search of the layout
+  bool searchAgain_ = true;
   std::vector<size_t> near_;
   // The decision being made: its moment, the car's distance and speed, its top speed, the frame
   // time and how many frames the plans look ahead.
@@ -367,12 +369,22 @@ void Radar::BuildFrames(RoadPath& path) {
 }
 
 void Radar::AdoptNewParts(GameObject& layout, RoadPath& path, double now) {
+  // A search of the layout finds something new only after something was added to a tree, turned
+  // active or retagged somewhere; a deadly part left out for what may change without that (a
+  // trigger, a shape not yet known) has the layout searched again every frame.
+  const uint64_t additions = GameObject::treeAdditions();
+  if (additions == searchedAt_ && !searchAgain_) return;
+  searchedAt_ = additions;
+  searchAgain_ = false;
   scan_.clear();
   layout.GetComponentsInChildren(scan_, false);
   for (Collider* c : scan_) {
-    if (c->isTrigger || !c->gameObject().CompareTag("Obstacle") || tracked_.count(c->GetInstanceID())) continue;
+    if (!c->gameObject().CompareTag("Obstacle") || tracked_.count(c->GetInstanceID())) continue;
     Shape shape;
-    if (!ShapeOf(*c, shape)) continue;
+    if (c->isTrigger || !ShapeOf(*c, shape)) {
+      searchAgain_ = true;
+      continue;
+    }
     Track track;
     track.collider = c;
     track.home = path.GetClosestDistanceAlongPath(shape.centre);
@@ -584,6 +596,7 @@ bool Radar::Refresh(GameManager& gm) {
     BuildFrames(*path);
     tracks_.clear();
     tracked_.clear();
+    searchAgain_ = true;
   }
   AdoptNewParts(*layout, *path, Time::timeAsDouble());
   return true;

@@ -1,10 +1,12 @@
-// The bot's radar on parts it learns about only in play: a wall made or tagged deadly after the
-// level was built (it stops short of it, and the wall is as deadly as any hazard to a car that
-// drives on), and a hazard kind of its own that the radar knows only through the rhythm it tells.
+// The bot's radar on parts it learns about only in play: a wall made, tagged deadly, turned on or
+// moved into the layout after the level was built (it stops short of it, and the wall is as
+// deadly as any hazard to a car that drives on), and a hazard kind of its own that the radar
+// knows only through the rhythm it tells.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "engine/path/road_path.h"
 #include "engine/physics/box_collider.h"
@@ -67,18 +69,31 @@ struct Level {
   }
 };
 
-TEST(HazardRadarTest, AWallMadeOrTaggedDeadlyInPlayStopsTheBotAndFailsACarThatDrivesOn) {
+TEST(HazardRadarTest, AWallThatBecomesDeadlyInPlayStopsTheBotAndFailsACarThatDrivesOn) {
   constexpr float At = 7;
-  for (bool madeLater : {true, false})
+  // Each way a deadly wall can join the layout after the radar first looked at it.
+  enum class Joins { Made, Tagged, TurnedOn, MovedIn };
+  const std::pair<Joins, const char*> ways[] = {
+      {Joins::Made, "made in play"},
+      {Joins::Tagged, "tagged in play"},
+      {Joins::TurnedOn, "turned on in play"},
+      {Joins::MovedIn, "moved into the layout in play"},
+  };
+  for (auto [joins, how] : ways)
     for (bool blind : {false, true}) {
-      SCOPED_TRACE(std::string(madeLater ? "made in play" : "tagged in play") + (blind ? ", held blindly" : ", the bot"));
+      SCOPED_TRACE(std::string(how) + (blind ? ", held blindly" : ", the bot"));
       Level level;
-      GameObject* wall = madeLater ? nullptr : level.Bar(At, false);
+      GameObject* wall = nullptr;
+      if (joins != Joins::Made) wall = level.Bar(At, joins != Joins::Tagged);
+      if (joins == Joins::TurnedOn) wall->SetActive(false);
+      if (joins == Joins::MovedIn) wall->transform().SetParent(nullptr, true);
       level.Drive(0.3f, blind);  // the radar has looked at the level by now
-      if (madeLater)
-        wall = level.Bar(At, true);
-      else
-        wall->SetTag("Obstacle");
+      switch (joins) {
+        case Joins::Made: wall = level.Bar(At, true); break;
+        case Joins::Tagged: wall->SetTag("Obstacle"); break;
+        case Joins::TurnedOn: wall->SetActive(true); break;
+        case Joins::MovedIn: wall->transform().SetParent(&level.scene.lm().curLevelObstacle->transform(), true); break;
+      }
       const int fails = GameManager::failedRuns;
       float reached = 0;
       for (int i = 0; i < 24 && GameManager::failedRuns == fails; ++i) {
