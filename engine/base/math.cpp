@@ -5,19 +5,6 @@
 
 namespace hl::Math {
 
-Vector3 Normalize(const Vector3& v) {
-  float len = glm::length(v);
-  return len > 1e-6f ? v / len : Vector3{0, 0, 0};
-}
-
-Quaternion Identity() { return Quaternion{1, 0, 0, 0}; }
-
-Quaternion AngleAxis(float degrees, const Vector3& axis) {
-  Vector3 n = Normalize(axis);
-  if (n == Vector3{0, 0, 0}) return Identity();
-  return glm::angleAxis(degrees * Deg2Rad, n);
-}
-
 Quaternion Euler(float x, float y, float z) {
   return AngleAxis(y, Vec3::up) * AngleAxis(x, Vec3::right) * AngleAxis(z, Vec3::forward);
 }
@@ -66,14 +53,5 @@ Quaternion LookRotation(const Vector3& forwardIn, const Vector3& upIn) {
 }
 
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) { return glm::slerp(a, b, t); }
-
-Matrix4 TRS(const Vector3& p, const Quaternion& r, const Vector3& s) {
-  Matrix4 m = glm::mat4_cast(r);
-  m[0] *= s.x;
-  m[1] *= s.y;
-  m[2] *= s.z;
-  m[3] = Vector4(p, 1);
-  return m;
-}
 
 }  // namespace hl::Math

@@ -30,10 +30,17 @@ inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline bool Approximately(float a, float b, float eps = 1e-5f) { return glm::abs(a - b) <= eps; }
 
 // A normalised vector, or zero for a (near) zero vector.
-Vector3 Normalize(const Vector3& v);
+inline Vector3 Normalize(const Vector3& v) {
+  const float len = glm::length(v);
+  return len > 1e-6f ? v / len : Vector3{0, 0, 0};
+}
 
-Quaternion Identity();
-Quaternion AngleAxis(float degrees, const Vector3& axis);
+inline Quaternion Identity() { return Quaternion{1, 0, 0, 0}; }
+inline Quaternion AngleAxis(float degrees, const Vector3& axis) {
+  const Vector3 n = Normalize(axis);
+  if (n == Vector3{0, 0, 0}) return Identity();
+  return glm::angleAxis(degrees * Deg2Rad, n);
+}
 // Rotation from Euler angles in degrees (z, then x, then y).
 Quaternion Euler(float x, float y, float z);
 inline Quaternion Euler(const Vector3& e) { return Euler(e.x, e.y, e.z); }
@@ -47,7 +54,14 @@ float Repeat360(float degrees);
 // Signed shortest difference b - a in (-180, 180].
 float DeltaAngle(float a, float b);
 
-Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+inline Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+  Matrix4 m = glm::mat4_cast(rotation);
+  m[0] *= scale.x;
+  m[1] *= scale.y;
+  m[2] *= scale.z;
+  m[3] = Vector4(position, 1);
+  return m;
+}
 }  // namespace Math
 
 }  // namespace hl

@@ -232,6 +232,12 @@ Quaternion BezierPath::GetRotationAtDistance(float d, EndOfPathInstruction e) co
   return Math::LookRotation(GetDirectionAtDistance(d, e), Vec3::up);
 }
 
+PathPose BezierPath::GetPoseAtDistance(float d, EndOfPathInstruction e) const {
+  EnsureBuilt();
+  const float u = ParameterAt(ResolveDistance(d, e));
+  return {PointAtParameter(u), Math::LookRotation(TangentAtParameter(u), Vec3::up)};
+}
+
 Vector3 BezierPath::GetPointAtTime(float t, EndOfPathInstruction e) const { return GetPointAtDistance(t * length(), e); }
 Vector3 BezierPath::GetDirectionAtTime(float t, EndOfPathInstruction e) const {
   return GetDirectionAtDistance(t * length(), e);

@@ -20,6 +20,12 @@ enum class EndOfPathInstruction {
   Stop      // clamps to the nearest end
 };
 
+// A place on a path and the rotation facing along it.
+struct PathPose {
+  Vector3 point;
+  Quaternion rotation;
+};
+
 class BezierPath {
  public:
   // An empty path: length 0, every point the origin, facing +z.
@@ -55,6 +61,8 @@ class BezierPath {
   Vector3 GetPointAtTime(float t, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
   Vector3 GetDirectionAtTime(float t, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
   Quaternion GetRotationAtTime(float t, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
+  // Point and rotation at once (one look-up of the distance): what a follower needs each frame.
+  PathPose GetPoseAtDistance(float d, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
 
   // Distance along the path of the path point nearest to `p`.
   float GetClosestDistanceAlongPath(const Vector3& p) const;

@@ -37,6 +37,12 @@ Quaternion RoadPath::GetRotationAtTime(float t, EndOfPathInstruction e) const {
   return transform().rotation() * path_.GetRotationAtTime(t, e);
 }
 
+PathPose RoadPath::GetPoseAtDistance(float d, EndOfPathInstruction e) const {
+  const PathPose local = path_.GetPoseAtDistance(d, e);
+  const Transform& t = transform();
+  return {t.TransformPoint(local.point), t.rotation() * local.rotation};
+}
+
 float RoadPath::GetClosestDistanceAlongPath(const Vector3& worldPoint) const {
   return path_.GetClosestDistanceAlongPath(transform().InverseTransformPoint(worldPoint));
 }

@@ -30,6 +30,11 @@ class RoadPath : public Behaviour<RoadPath> {
   Vector3 GetPointAtTime(float t, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
   Vector3 GetDirectionAtTime(float t, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
   Quaternion GetRotationAtTime(float t, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
+  // Point and rotation at once, in world space.
+  PathPose GetPoseAtDistance(float d, EndOfPathInstruction e = EndOfPathInstruction::Loop) const;
+  PathPose GetPoseAtTime(float t, EndOfPathInstruction e = EndOfPathInstruction::Loop) const {
+    return GetPoseAtDistance(t * length(), e);
+  }
   // Distance along the path of the path point nearest to a world-space point.
   float GetClosestDistanceAlongPath(const Vector3& worldPoint) const;
 

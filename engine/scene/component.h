@@ -25,7 +25,9 @@ class Collider;
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+  // A copy is of the same type, so it has the same per-frame hooks.
+  Component(const Component& o)
+      : Object(o), enabled_(o.enabled_), noUpdate_(o.noUpdate_), noLateUpdate_(o.noLateUpdate_) {}
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
@@ -54,8 +56,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults note that the type has no per-frame work, so the scene stops calling them.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Contacts (engine/physics): `other` is the collider of the other object.
@@ -79,7 +82,10 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyQueued_ = false;
   bool destroyed_ = false;
-  int updateSlot_ = -1;
+  bool noUpdate_ = false;      // Update is the default: not called again
+  bool noLateUpdate_ = false;  // LateUpdate is the default: not called again
+  int updateSlot_ = -1;        // place in the scene's update list, or -1
+  int lateUpdateSlot_ = -1;    // place in the scene's late-update list, or -1
 };
 
 template <class T>

@@ -27,9 +27,14 @@ struct State {
   std::map<std::string, Registered> registry;
   std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled", -1);
   std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
-  // Enabled components in enable order; destroyed or disabled ones leave a null hole.
-  std::vector<Component*> updates;
-  size_t holes = 0;
+  // Enabled components with per-frame work, in enable order; destroyed or disabled ones (and
+  // ones found to have no such work) leave a null hole.
+  struct UpdateList {
+    std::vector<Component*> items;
+    size_t holes = 0;
+  };
+  UpdateList updates, lateUpdates;
+  size_t enabled = 0;
   std::vector<Ref<Component>> pendingStarts;
   std::vector<PendingDestroy> destroys;
   std::string pendingLoad;
@@ -150,23 +155,48 @@ std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(int buildI
   return nullptr;
 }
 
+namespace {
+// `slot` is the component's place in `list`, or -1.
+void JoinList(State::UpdateList& list, Component& c, int& slot) {
+  if (slot >= 0) return;
+  slot = static_cast<int>(list.items.size());
+  list.items.push_back(&c);
+}
+void LeaveList(State::UpdateList& list, int& slot) {
+  if (slot < 0) return;
+  list.items[slot] = nullptr;
+  ++list.holes;
+  slot = -1;
+}
+// Keeps the list dense; slots are renumbered.
+template <class SlotOf>
+void CompactList(State::UpdateList& list, SlotOf slotOf) {
+  if (list.holes * 2 < list.items.size() + 8) return;
+  size_t w = 0;
+  for (Component* c : list.items)
+    if (c) {
+      slotOf(*c) = static_cast<int>(w);
+      list.items[w++] = c;
+    }
+  list.items.resize(w);
+  list.holes = 0;
+}
+}  // namespace
+
 void SceneManager::Enable(Component& c) {
   c.enableCalled_ = true;
-  if (c.updateSlot_ < 0) {
-    c.updateSlot_ = static_cast<int>(S().updates.size());
-    S().updates.push_back(&c);
-  }
+  ++S().enabled;
+  if (!c.noUpdate_) JoinList(S().updates, c, c.updateSlot_);
+  if (!c.noLateUpdate_) JoinList(S().lateUpdates, c, c.lateUpdateSlot_);
   if (!c.started_) S().pendingStarts.emplace_back(&c);
   c.OnEnable();
 }
 
 void SceneManager::Disable(Component& c) {
   c.enableCalled_ = false;
-  if (c.updateSlot_ >= 0) {
-    S().updates[c.updateSlot_] = nullptr;
-    ++S().holes;
-    c.updateSlot_ = -1;
-  }
+  --S().enabled;
+  LeaveList(S().updates, c.updateSlot_);
+  LeaveList(S().lateUpdates, c.lateUpdateSlot_);
   c.OnDisable();
 }
 
@@ -187,35 +217,31 @@ void SceneManager::RunStarts() {
 }
 
 void SceneManager::RunUpdates() {
-  auto& s = S();
-  const size_t count = s.updates.size();
+  auto& list = S().updates;
+  const size_t count = list.items.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = s.updates[i];
-    if (c && c->started_) c->Update();
+    Component* c = list.items[i];
+    if (!c || !c->started_) continue;
+    c->Update();
+    // (Still in its slot means still alive: a destroyed component leaves a hole.)
+    if (list.items[i] == c && c->noUpdate_) LeaveList(list, c->updateSlot_);
   }
 }
 
 void SceneManager::RunLateUpdates() {
-  auto& s = S();
-  const size_t count = s.updates.size();
+  auto& list = S().lateUpdates;
+  const size_t count = list.items.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = s.updates[i];
-    if (c && c->started_) c->LateUpdate();
+    Component* c = list.items[i];
+    if (!c || !c->started_) continue;
+    c->LateUpdate();
+    if (list.items[i] == c && c->noLateUpdate_) LeaveList(list, c->lateUpdateSlot_);
   }
-  // Keep the list dense; slots are renumbered.
-  if (s.holes * 2 >= s.updates.size() + 8) {
-    size_t w = 0;
-    for (size_t r = 0; r < s.updates.size(); ++r)
-      if (Component* c = s.updates[r]) {
-        c->updateSlot_ = static_cast<int>(w);
-        s.updates[w++] = c;
-      }
-    s.updates.resize(w);
-    s.holes = 0;
-  }
+  CompactList(S().updates, [](Component& c) -> int& { return c.updateSlot_; });
+  CompactList(list, [](Component& c) -> int& { return c.lateUpdateSlot_; });
 }
 
-size_t SceneManager::UpdateCount() { return S().updates.size() - S().holes; }
+size_t SceneManager::UpdateCount() { return S().enabled; }
 
 void SceneManager::QueueDestroy(GameObject* o, float delay) {
   if (o->destroyQueued_) return;
@@ -371,8 +397,11 @@ void SceneManager::Reset() {
   for (Scene* scene : {s.active.get(), s.persistent.get()})
     while (scene->rootCount() > 0) DestroyNow(scene->root(scene->rootCount() - 1));
   s.active = std::make_unique<Scene>("Untitled", -1);
-  s.updates.clear();
-  s.holes = 0;
+  s.updates.items.clear();
+  s.updates.holes = 0;
+  s.lateUpdates.items.clear();
+  s.lateUpdates.holes = 0;
+  s.enabled = 0;
   s.pendingStarts.clear();
   s.destroys.clear();
   s.pendingLoad.clear();

@@ -138,8 +138,15 @@ void Transform::SetRotation(const Quaternion& q) {
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  SetPosition(p);
-  SetRotation(q);
+  // As SetPosition then SetRotation, telling watchers and children once.
+  if (Transform* par = parent()) {
+    localPosition_ = par->InverseTransformPoint(p);
+    localRotation_ = glm::normalize(glm::inverse(par->rotation()) * q);
+  } else {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+  }
+  MarkDirty(false);
 }
 
 void Transform::Rotate(const Vector3& axis, float degrees, Space relativeTo) {

@@ -15,7 +15,8 @@ float PathFollower::Progress() const {
 void PathFollower::SetPointAtTime(float t) {
   RoadPath* path = roadPath.get();
   if (!path) return;
-  transform().SetPositionAndRotation(path->GetPointAtTime(t, endOfPath), path->GetRotationAtTime(t, endOfPath));
+  const PathPose pose = path->GetPoseAtTime(t, endOfPath);
+  transform().SetPositionAndRotation(pose.point, pose.rotation);
 }
 
 void PathFollower::OnPathChanged() {
@@ -34,8 +35,8 @@ void PathFollower::Update() {
   if (!path) return;
   if (SetBySpeed) {
     distanceTravelled += speed * Time::deltaTime();
-    transform().SetPositionAndRotation(path->GetPointAtDistance(distanceTravelled, endOfPath),
-                                       path->GetRotationAtDistance(distanceTravelled, endOfPath));
+    const PathPose pose = path->GetPoseAtDistance(distanceTravelled, endOfPath);
+    transform().SetPositionAndRotation(pose.point, pose.rotation);
   }
   if (gameObject().CompareTag("Player")) PlayerData::GetInstance()->SetLevelProgress(Progress());
 }

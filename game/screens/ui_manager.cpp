@@ -40,9 +40,16 @@ void UIManager::Start() {
 
 void UIManager::LateUpdate() {
   // Only the screens the scene placed; effects parented to the root for a moment are no screens.
-  for (size_t i = 0; i < gameObject().childCount(); ++i) {
+  const size_t count = gameObject().childCount();
+  if (lookAgain_) seen_.clear();
+  lookAgain_ = false;
+  seen_.resize(count);
+  for (size_t i = 0; i < count; ++i) {
     GameObject* c = gameObject().child(i);
+    const Seen now{c->GetInstanceID(), c->activeSelf()};
+    if (seen_[i] == now) continue;
     if (reported_.count(c->name())) Note(c->name(), c->activeSelf());
+    seen_[i] = now;
   }
 }
 
@@ -50,6 +57,7 @@ void UIManager::Note(const std::string& name, bool shown) {
   auto [it, added] = reported_.emplace(name, shown);
   if (added ? !shown : it->second == shown) return;
   it->second = shown;
+  lookAgain_ = true;
   ReportPanel(name, shown);
 }
 

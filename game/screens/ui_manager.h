@@ -2,6 +2,7 @@
 // UIManager: the screen manager on the user-interface root. Screens are its direct children,
 // switched by name; nothing is cached, each call looks the name up again.
 #include <map>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,14 @@ class UIManager : public Behaviour<UIManager> {
  private:
   void Note(const std::string& name, bool shown);
   std::map<std::string, bool, std::less<>> reported_;  // last reported shown state per child
+  // Each child as the last frame's look left it: only a child that changed since is looked up.
+  struct Seen {
+    uint64_t id = 0;
+    bool shown = false;
+    bool operator==(const Seen&) const = default;
+  };
+  std::vector<Seen> seen_;
+  bool lookAgain_ = false;  // a screen was shown or hidden by call: every child is looked at
 };
 
 }  // namespace hl

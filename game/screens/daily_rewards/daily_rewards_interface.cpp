@@ -122,6 +122,7 @@ void DailyRewardsInterface::UpdateUI() {
   if (claimable) {
     SnapToReward();
     if (textTimeDue) textTimeDue->SetText(TextClaimable);
+    shownSecondsLeft_ = -1;
   }
   readyToClaim = claimable;
 }
@@ -144,6 +145,10 @@ void DailyRewardsInterface::CheckTimeDifference() {
     UpdateUI();
     SnapToReward();
   } else if (textTimeDue) {
+    // The text shows whole seconds: it is written again only when they change.
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    if (seconds == shownSecondsLeft_) return;
+    shownSecondsLeft_ = seconds;
     textTimeDue->SetText("Come back in " + DailyRewards::GetFormattedTime(left) + " for your next reward");
   }
 }

@@ -74,6 +74,7 @@ class DailyRewardsInterface : public hl::Behaviour<DailyRewardsInterface> {
   void ReportWindow();
   void ArrangeCards();
   bool windowShown_ = false;  // what the report last said
+  long long shownSecondsLeft_ = -1;  // the whole seconds the countdown text shows
 };
 
 }  // namespace GameModule::Retention

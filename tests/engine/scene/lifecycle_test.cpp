@@ -27,6 +27,16 @@ class Probe : public Behaviour<Probe> {
   void OnDestroy() override { calls.push_back(label + ".OnDestroy"); }
 };
 
+// Components with only one of the per-frame hooks (the scene stops calling the ones they lack).
+class UpdateOnly : public Behaviour<UpdateOnly> {
+ protected:
+  void Update() override { calls.push_back("u.Update"); }
+};
+class LateOnly : public Behaviour<LateOnly> {
+ protected:
+  void LateUpdate() override { calls.push_back("l.LateUpdate"); }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { calls.clear(); }
@@ -72,6 +82,36 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
   p->SetEnabled(true);
   frames.Frame();
   EXPECT_EQ(calls, (std::vector<std::string>{"p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AComponentWithOneFrameHookKeepsItInOrderThroughDisablesAndCopies) {
+  GameObject* o = GameObject::Create("o");
+  o->AddComponent<UpdateOnly>();
+  LateOnly* late = o->AddComponent<LateOnly>();
+  o->AddComponent<Probe>();
+  frames.Frames(2);
+  calls.clear();
+  frames.Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"u.Update", "p.Update", "l.LateUpdate", "p.LateUpdate"}));
+
+  // Back in after a disable: the hook it has runs again, after the ones that stayed.
+  late->SetEnabled(false);
+  late->SetEnabled(true);
+  o->SetActive(false);
+  o->SetActive(true);
+  frames.Frame();
+  calls.clear();
+  frames.Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"u.Update", "p.Update", "l.LateUpdate", "p.LateUpdate"}));
+
+  // A copy made after the hooks were found missing still runs the ones it has.
+  GameObject& copy = Instantiate(*o, Vector3{0, 0, 0}, Math::Identity());
+  Destroy(o);
+  frames.Frame();
+  calls.clear();
+  frames.Frame();
+  EXPECT_EQ(calls, (std::vector<std::string>{"u.Update", "p.Update", "l.LateUpdate", "p.LateUpdate"}));
+  EXPECT_EQ(SceneManager::UpdateCount(), copy.components().size());
 }
 
 TEST_F(LifecycleTest, DestroyedObjectReadsAsNullAfterTheFrameAndDelayedDestroyWaits) {
