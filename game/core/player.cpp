@@ -1,7 +1,5 @@
 #include "game/core/player.h"
 
-#include <map>
-
 #include "engine/physics/collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/render/material.h"
@@ -14,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/path_follower.h"
 #include "game/core/player_data.h"
+#include "game/core/skin_theme_colours.h"
 
 namespace hl {
 
@@ -93,13 +92,9 @@ void Player::UpdateSkin(int skinId) {
   if (mat) mat->SetColor("_Color", Color::White());
   TexturePtr tex = Resources::Load<Texture>("PlayerSkinTextures/" + std::to_string(skinId));
   if (mat && tex) mat->SetTexture("_MainTex", tex);
-  if (tex && tex->width() > 256 && tex->height() > 256) {
-    // One pixel of each skin, read once: the picture itself stays undecoded until it is drawn.
-    static std::map<int, Color> themeOfSkin;
-    auto it = themeOfSkin.find(skinId);
-    if (it == themeOfSkin.end()) it = themeOfSkin.emplace(skinId, tex->PeekPixel(256, 256)).first;
-    PlayerData::GetInstance()->SetCurThemeColor(it->second);
-  }
+  // The picture itself stays undecoded until it is drawn.
+  if (tex && tex->width() > 256 && tex->height() > 256)
+    PlayerData::GetInstance()->SetCurThemeColor(SkinThemeColour(skinId, *tex));
   if (trail && trail->sharedMaterial) trail->sharedMaterial->SetColor("_Color", PlayerData::GetInstance()->CurThemeColor());
 
   // The skin's model: a template whose mesh replaces the car's.

@@ -1,6 +1,7 @@
 // Runs the real hl-baker into a temporary folder and checks what the game relies on: skin
-// textures with distinct theme colours at pixel (256, 256), models that load with normals and
-// in-range UVs and face the right way, clean short sounds, and a deterministic bake.
+// textures with distinct theme colours at pixel (256, 256) and a table of them, models that
+// load with normals and in-range UVs and face the right way, clean short sounds, and a
+// deterministic bake.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -124,6 +125,11 @@ class BakerOutput : public ::testing::Test {
 
 TEST_F(BakerOutput, SkinTexturesCarDistinctSaturatedThemeColoursAtTheCentre) {
   std::vector<Rgba> themes;
+  // The table beside them, which the game reads instead of decoding a picture, says the same.
+  const nlohmann::json table =
+      nlohmann::json::parse(ReadFile(dir_ / "PlayerSkinTextures" / "themes.json"), nullptr, false);
+  ASSERT_TRUE(table.is_object());
+  EXPECT_EQ(table.size(), static_cast<size_t>(baker::kSkinCount));
   for (int id = 1; id <= baker::kSkinCount; ++id) {
     SCOPED_TRACE("skin " + std::to_string(id));
     Picture pic = LoadPicture(dir_ / "PlayerSkinTextures" / (std::to_string(id) + ".png"));
@@ -139,6 +145,7 @@ TEST_F(BakerOutput, SkinTexturesCarDistinctSaturatedThemeColoursAtTheCentre) {
     int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
     EXPECT_GE(spread, 60) << "theme colour is washed out";
     EXPECT_EQ(c.a, 255);
+    EXPECT_EQ(table.value(std::to_string(id), nlohmann::json()), nlohmann::json({c.r, c.g, c.b, c.a}));
     themes.push_back(c);
   }
   for (size_t i = 0; i < themes.size(); ++i)

@@ -1,7 +1,9 @@
 #include "tools/baker/skin_textures.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace hl::baker {
 
@@ -235,8 +237,17 @@ Image PaintSkin(const SkinTheme& theme) {
 
 void BakeSkinTextures(BakeContext& ctx) {
   ctx.BeginFamily("skin textures");
-  for (int id = 1; id <= kSkinCount; ++id)
-    ctx.WritePng("PlayerSkinTextures/" + std::to_string(id), PaintSkin(Theme(id)));
+  // Beside the pictures, each one's theme colour as the game reads it at pixel (256, 256): one
+  // skin a line, easy to compare between bakes.
+  std::string themes;
+  for (int id = 1; id <= kSkinCount; ++id) {
+    const Image skin = PaintSkin(Theme(id));
+    ctx.WritePng("PlayerSkinTextures/" + std::to_string(id), skin);
+    const uint8_t* p = &skin.Rgba()[(static_cast<size_t>(256) * skin.Width() + 256) * 4];
+    themes += (themes.empty() ? "\n  \"" : ",\n  \"") + std::to_string(id) + "\": [" + std::to_string(p[0]) + ", " +
+              std::to_string(p[1]) + ", " + std::to_string(p[2]) + ", " + std::to_string(p[3]) + "]";
+  }
+  ctx.WriteText("PlayerSkinTextures/themes", ".json", "{" + themes + "\n}\n");
 }
 
 }  // namespace hl::baker
