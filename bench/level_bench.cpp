@@ -67,9 +67,7 @@ class BusiestDrive {
   BusiestDrive() : road_(FindExtremes(scene_).busiest) {
     scene_.beforeUpdates = [this] {
       const auto t0 = Clock::now();
-      // The bot finds buttons where the last drawn frame laid them out; no frame is drawn here.
-      UiSystem::Layout();
-      bot_.Drive();
+      bot_.Drive();  // it lays the screens out itself when it is about to tap
       botSeconds_ += std::chrono::duration<double>(Clock::now() - t0).count();
       UiSystem::ProcessPointer();  // the screens see the touch first, as in the game
       held_ += Input::GetMouseButton(0);

@@ -118,10 +118,21 @@ bool CustomizeShopper::PlanDecoration(CustomizePanel& screen, DecorationPanel& d
   return false;
 }
 
+void CustomizeShopper::FindPanels(CustomizePanel& screen) {
+  // The screen's tree is searched again only once something was added to a tree somewhere.
+  const uint64_t additions = GameObject::treeAdditions();
+  if (panelsOf_ == &screen && panelsAt_ == additions) return;
+  panelsOf_ = &screen;
+  panelsAt_ = additions;
+  skins_ = screen.gameObject().GetComponentInChildren<SkinPanel>(true);
+  decorations_ = screen.gameObject().GetComponentInChildren<DecorationPanel>(true);
+}
+
 bool CustomizeShopper::Plan(CustomizePanel& screen) {
   if (actions_ >= MaxActionsPerVisit) return false;
-  auto* skins = screen.gameObject().GetComponentInChildren<SkinPanel>(true);
-  auto* decorations = screen.gameObject().GetComponentInChildren<DecorationPanel>(true);
+  FindPanels(screen);
+  SkinPanel* skins = skins_.get();
+  DecorationPanel* decorations = decorations_.get();
   if (skins) {
     for (int page = 0; page < SkinPanel::PageCount; ++page)
       if (skins->UnlockRunning(page)) return true;

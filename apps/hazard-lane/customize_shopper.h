@@ -5,7 +5,10 @@
 // to the right one, and buys through the screen's own buttons with the same scripted pointer a
 // finger uses; then it returns, which begins the level afresh. At most one visit per level.
 // Skins and decorations take turns, so a long run saves up for the dearer decorations too.
+#include <cstdint>
+
 #include "engine/base/math.h"
+#include "engine/scene/object.h"
 
 namespace hl {
 
@@ -23,6 +26,7 @@ class CustomizeShopper {
  private:
   // What to do next on the screen; false when nothing is left to do there.
   bool Plan(CustomizePanel& screen);
+  void FindPanels(CustomizePanel& screen);
   bool PlanSkins(CustomizePanel& screen, SkinPanel& skins);
   bool PlanDecoration(CustomizePanel& screen, DecorationPanel& decorations);
   bool Tap(GameObject* target);
@@ -39,6 +43,12 @@ class CustomizeShopper {
   int actions_ = 0;       // on this visit; a visit that makes no headway gives up
   int purchases_ = 0;
   bool decorationNext_ = false;  // the last purchase was a skin: save for a decoration
+  // The customize screen's skin and decoration panels, as found when GameObject::treeAdditions()
+  // stood at panelsAt_.
+  const CustomizePanel* panelsOf_ = nullptr;
+  uint64_t panelsAt_ = 0;
+  Ref<SkinPanel> skins_;
+  Ref<DecorationPanel> decorations_;
 };
 
 }  // namespace hl

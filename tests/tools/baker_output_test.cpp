@@ -340,7 +340,8 @@ TEST_F(BakerOutput, SoundsAreShortCleanMonoWavs) {
 }
 
 TEST_F(BakerOutput, SummaryNamesEveryFamily) {
-  for (const char* line : {"skin textures: 28 files" /* and their table */, "skin models: 27 files", "human displays: 9 files",
+  // The skin textures' family holds their theme table too.
+  for (const char* line : {"skin textures: 28 files", "skin models: 27 files", "human displays: 9 files",
                            "sounds: 4 files", "scenery Meadow:", "scenery City:", "total:"})
     EXPECT_NE(output_.find(line), std::string::npos) << line << "\n" << output_;
 }
