@@ -127,7 +127,17 @@ bool SameShape(const Shape& a, const Shape& b) {
                         a.box.ax[2] == b.box.ax[2] && a.box.h == b.box.h);
 }
 
-bool ShapeOf(Collider& c, Shape& out) {
+// What kind of collider a part has: found once, when it is first tracked.
+enum class ColliderKind : uint8_t { Box, Sphere, Capsule, Other };
+
+ColliderKind KindOf(Collider& c) {
+  if (dynamic_cast<BoxCollider*>(&c)) return ColliderKind::Box;
+  if (dynamic_cast<SphereCollider*>(&c)) return ColliderKind::Sphere;
+  if (dynamic_cast<CapsuleCollider*>(&c)) return ColliderKind::Capsule;
+  return ColliderKind::Other;
+}
+
+bool ShapeOf(Collider& c, ColliderKind kind, Shape& out) {
   Transform& t = c.transform();
   const Vector3 scale = glm::abs(t.lossyScale());
   const Quaternion q = t.rotation();
@@ -141,17 +151,18 @@ bool ShapeOf(Collider& c, Shape& out) {
     out.centre = out.box.c;
     out.radius = glm::length(half);
   };
-  if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
-    asBox(glm::abs(box->size()) * 0.5f * scale);
+  if (kind == ColliderKind::Box) {
+    asBox(glm::abs(static_cast<BoxCollider&>(c).size()) * 0.5f * scale);
     return true;
   }
-  if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) {
+  if (kind == ColliderKind::Sphere) {
     out.isSphere = true;
     out.centre = t.TransformPoint(c.center());
-    out.radius = sphere->radius() * std::max({scale.x, scale.y, scale.z});
+    out.radius = static_cast<SphereCollider&>(c).radius() * std::max({scale.x, scale.y, scale.z});
     return true;
   }
-  if (auto* capsule = dynamic_cast<CapsuleCollider*>(&c)) {
+  if (kind == ColliderKind::Capsule) {
+    auto* capsule = static_cast<CapsuleCollider*>(&c);
     // Its bounding box: a little generous at the rounded ends.
     const int axis = capsule->direction() >= 0 && capsule->direction() <= 2 ? capsule->direction() : 1;
     float radial = 0;
@@ -222,6 +233,7 @@ struct Moment {
 
 struct Track {
   Ref<Collider> collider;
+  ColliderKind kind = ColliderKind::Other;
   float home = 0;        // distance along the road nearest the hazard when first seen
   Vector3 homePoint{0};  // road point and direction there
   Vector3 homeDir{0, 0, 1};
@@ -327,6 +339,12 @@ class Radar {
     int frames = 0;
   } plan_;
   std::vector<Moment> moments_;  // per frame of the plans, per near track
+  // Per near track: the car distances outside which it touches nothing at any moment.
+  struct Span {
+    float from = Nowhere, to = -Nowhere;
+  };
+  static Span SpanOf(const Track& track);
+  std::vector<Span> spans_;
   struct CarState {
     float d = 0, v = 0;
   };
@@ -381,12 +399,14 @@ void Radar::AdoptNewParts(GameObject& layout, RoadPath& path, double now) {
   for (Collider* c : scan_) {
     if (!c->gameObject().CompareTag("Obstacle") || tracked_.count(c->GetInstanceID())) continue;
     Shape shape;
-    if (c->isTrigger || !ShapeOf(*c, shape)) {
+    const ColliderKind kind = KindOf(*c);
+    if (c->isTrigger || !ShapeOf(*c, kind, shape)) {
       searchAgain_ = true;
       continue;
     }
     Track track;
     track.collider = c;
+    track.kind = kind;
     track.home = path.GetClosestDistanceAlongPath(shape.centre);
     track.homePoint = path.GetPointAtDistance(track.home, EndOfPathInstruction::Stop);
     track.homeDir = path.GetDirectionAtDistance(track.home, EndOfPathInstruction::Stop);
@@ -461,7 +481,7 @@ void Radar::SampleAll(double now, float carAt) {
     Sample s{now, Nowhere, -Nowhere};
     // A part no longer tagged deadly is harmless as long as it stays so.
     if (c && c->isActiveAndEnabled() && !c->gameObject().IsDestroyQueued() && c->gameObject().CompareTag("Obstacle") &&
-        ShapeOf(*c, shape))
+        ShapeOf(*c, track.kind, shape))
       s = Measure(track, shape);
     s.time = now;
     if (s.a <= s.b) {
@@ -530,6 +550,21 @@ Risk Radar::Touches(const Track& track, Moment& m, float d) const {
   }
 }
 
+Radar::Span Radar::SpanOf(const Track& track) {
+  // Every moment's answer is a stretch test against one of these: as it stands now, where it
+  // has been near, where it has touched (InStretch's bounds, worked out the same way).
+  Span span;
+  auto take = [&](float a, float b) {
+    if (a > b) return;
+    span.from = std::min(span.from, a - FrameStep - 0.0f);
+    span.to = std::max(span.to, b + FrameStep + 0.0f);
+  };
+  if (track.count > 0) take(track.Latest().a, track.Latest().b);
+  take(track.reachA, track.reachB);
+  take(track.everA, track.everB);
+  return span;
+}
+
 Moment& Radar::MomentAt(size_t nearIndex, int k) {
   Moment& m = moments_[static_cast<size_t>(k) * near_.size() + nearIndex];
   if (m.kind == Moment::Kind::Unknown) m = MomentOf(tracks_[near_[nearIndex]], plan_.now + k * plan_.dt);
@@ -568,7 +603,8 @@ Outcome Radar::Follow(int holdFrames, bool quick, int from) {
       v -= v * PlayerManager::BrakeShare;
     d += v * p.dt;
     if (recording) holdPath_[static_cast<size_t>(k)] = {d, v};
-    for (size_t i = 0; i < near_.size(); ++i) out.Note(Touches(tracks_[near_[i]], MomentAt(i, k), d), k);
+    for (size_t i = 0; i < near_.size(); ++i)
+      if (d >= spans_[i].from && d <= spans_[i].to) out.Note(Touches(tracks_[near_[i]], MomentAt(i, k), d), k);
     if (out.hit || (quick && out.maybe)) return out;
     if (k > holdFrames && v < 0.02f) {
       // Stopped: it stays here until the next decision, so it must not stand where anything sweeps.
@@ -628,6 +664,9 @@ bool Radar::Decide() {
     const Track& t = tracks_[i];
     if (t.collider && t.reachB >= d0 - 2 && t.reachA <= farthest) near_.push_back(i);
   }
+
+  spans_.clear();
+  for (size_t i : near_) spans_.push_back(SpanOf(tracks_[i]));
 
   const int frames = static_cast<int>(std::ceil(Horizon / dt));
   plan_ = {now, d0, v0, vmax, dt, frames};
