@@ -71,19 +71,20 @@ struct Box {
 
 bool Overlap(const Box& a, const Box& b) {
   // Separating axes of two oriented boxes (the 3 + 3 face normals and their 9 cross products).
-  // Most pairs part on one of a's axes, the car's along the road first: each row of the rotation
-  // is worked out as its axis comes.
-  float r[3][3], absR[3][3];
+  // Most pairs part on one of a's axes, the car's along the road first: where b's centre lies
+  // along an axis and that row of the rotation are worked out as the axis comes.
+  float r[3][3], absR[3][3], t[3];
   const Vector3 d = b.c - a.c;
-  const float t[3] = {glm::dot(d, a.ax[0]), glm::dot(d, a.ax[1]), glm::dot(d, a.ax[2])};
-  for (int i : {2, 0, 1}) {
+  auto apartAlong = [&](int i) {
+    t[i] = glm::dot(d, a.ax[i]);
     for (int j = 0; j < 3; ++j) {
       r[i][j] = glm::dot(a.ax[i], b.ax[j]);
       absR[i][j] = std::abs(r[i][j]) + 1e-5f;
     }
-    float rb = b.h[0] * absR[i][0] + b.h[1] * absR[i][1] + b.h[2] * absR[i][2];
-    if (std::abs(t[i]) > a.h[i] + rb) return false;
-  }
+    const float rb = b.h[0] * absR[i][0] + b.h[1] * absR[i][1] + b.h[2] * absR[i][2];
+    return std::abs(t[i]) > a.h[i] + rb;
+  };
+  if (apartAlong(2) || apartAlong(0) || apartAlong(1)) return false;
   for (int j = 0; j < 3; ++j) {
     float ra = a.h[0] * absR[0][j] + a.h[1] * absR[1][j] + a.h[2] * absR[2][j];
     float tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
