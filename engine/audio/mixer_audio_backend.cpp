@@ -1,7 +1,6 @@
 #include "engine/audio/mixer_audio_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <cstring>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/mixer_library.h"
 #include "engine/base/log.h"
 
 namespace hl {
@@ -26,7 +26,7 @@ struct MixerAudioBackend::DeviceCopy {
   DeviceCopy& operator=(const DeviceCopy&) = delete;
   // Mix_FreeChunk first halts any channel still on this chunk; it is safe after the device closed.
   ~DeviceCopy() {
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) MixerLibrary::Loaded()->FreeChunk(chunk);
   }
 };
 
@@ -49,25 +49,30 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string& error) {
     return nullptr;
   }
   SilenceAlsaChatter();
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+  const MixerLibrary* mix = MixerLibrary::Load(error);
+  if (!mix) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  if (mix->OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
     error = std::string("cannot open the sound device (") + Mix_GetError() + ")";
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(AudioSystem::kVoices);
+  mix->AllocateChannels(AudioSystem::kVoices);
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(frequency, format, channels));
+  mix->QuerySpec(&frequency, &format, &channels);
+  return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(*mix, frequency, format, channels));
 }
 
-MixerAudioBackend::MixerAudioBackend(int frequency, uint16_t format, int channels)
-    : frequency_(frequency), format_(format), channels_(channels), voices_(AudioSystem::kVoices), startOrder_(AudioSystem::kVoices) {}
+MixerAudioBackend::MixerAudioBackend(const MixerLibrary& mix, int frequency, uint16_t format, int channels)
+    : mix_(mix), frequency_(frequency), format_(format), channels_(channels), voices_(AudioSystem::kVoices), startOrder_(AudioSystem::kVoices) {}
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
+  mix_.HaltChannel(-1);
   voices_.clear();
-  Mix_CloseAudio();
+  mix_.CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -104,32 +109,32 @@ MixerAudioBackend::DeviceCopy* MixerAudioBackend::DeviceCopyOf(const AudioClip& 
     outLen = cvt.len_cvt;
   }
   fresh->bytes.resize(static_cast<size_t>(outLen));  // shrinking keeps the buffer in place
-  if (outLen > 0) fresh->chunk = Mix_QuickLoad_RAW(fresh->bytes.data(), static_cast<Uint32>(outLen));
+  if (outLen > 0) fresh->chunk = mix_.QuickLoad_RAW(fresh->bytes.data(), static_cast<Uint32>(outLen));
   clip.deviceCopy_ = fresh;
   return fresh.get();
 }
 
 int MixerAudioBackend::PickChannel() {
   for (int i = 0; i < static_cast<int>(voices_.size()); ++i)
-    if (!Mix_Playing(i)) return i;
+    if (!mix_.Playing(i)) return i;
   // Every channel busy: cut the one started first (our own count; the mixer's clock is too coarse
   // to order plays made in the same frame).
   int oldest = 0;
   for (int i = 1; i < static_cast<int>(startOrder_.size()); ++i)
     if (startOrder_[i] < startOrder_[oldest]) oldest = i;
-  Mix_HaltChannel(oldest);
+  mix_.HaltChannel(oldest);
   return oldest;
 }
 
 void MixerAudioBackend::Play(const AudioClipPtr& clip, float volume) {
   for (int i = 0; i < static_cast<int>(voices_.size()); ++i)
-    if (voices_[i] && !Mix_Playing(i)) voices_[i].reset();
+    if (voices_[i] && !mix_.Playing(i)) voices_[i].reset();
 
   DeviceCopy* copy = DeviceCopyOf(*clip);
   if (!copy->chunk) return;
   const int channel = PickChannel();
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  if (Mix_PlayChannel(channel, copy->chunk, 0) < 0) {
+  mix_.Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  if (mix_.PlayChannelTimed(channel, copy->chunk, 0, -1) < 0) {
     Log::Warning("audio: cannot play \"" + clip->name() + "\" (" + Mix_GetError() + ")");
     return;
   }
@@ -139,15 +144,15 @@ void MixerAudioBackend::Play(const AudioClipPtr& clip, float volume) {
 
 void MixerAudioBackend::SetPaused(bool paused) {
   if (paused)
-    Mix_Pause(-1);
+    mix_.Pause(-1);
   else
-    Mix_Resume(-1);
+    mix_.Resume(-1);
 }
 
-int MixerAudioBackend::PlayingCount() const { return Mix_Playing(-1); }
+int MixerAudioBackend::PlayingCount() const { return mix_.Playing(-1); }
 
 void MixerAudioBackend::StopAll() {
-  Mix_HaltChannel(-1);
+  mix_.HaltChannel(-1);
   for (auto& v : voices_) v.reset();
 }
 

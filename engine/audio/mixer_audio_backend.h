@@ -1,6 +1,7 @@
 #pragma once
 // MixerAudioBackend: SDL2_mixer on the default output device, 44.1 kHz stereo, one mixer
 // channel per voice. Each clip is converted to the device's format once, on its first play.
+// The mixer library itself is loaded when a device is first opened (see MixerLibrary).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include "engine/audio/audio_backend.h"
 
 namespace hl {
+
+struct MixerLibrary;
 
 class MixerAudioBackend final : public AudioBackend {
  public:
@@ -31,11 +34,12 @@ class MixerAudioBackend final : public AudioBackend {
   int channels() const { return channels_; }
 
  private:
-  MixerAudioBackend(int frequency, uint16_t format, int channels);
+  MixerAudioBackend(const MixerLibrary& mix, int frequency, uint16_t format, int channels);
   struct DeviceCopy;
   DeviceCopy* DeviceCopyOf(const AudioClip& clip);
   int PickChannel();
 
+  const MixerLibrary& mix_;
   int frequency_;
   uint16_t format_;
   int channels_;
