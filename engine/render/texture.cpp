@@ -123,14 +123,19 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 Color Texture::PeekPixel(int x, int y) const {
-  if (png_.empty() || decoded_) return GetPixel(x, y);
-  Texture decoded(0, 0);
-  decoded.width_ = width_;
-  decoded.height_ = height_;
-  decoded.png_ = png_;
-  decoded.source_ = source_;
-  decoded.wrapMode = wrapMode;
-  return decoded.GetPixel(x, y);
+  if (png_.empty() || decoded_ || width_ == 0 || height_ == 0) return GetPixel(x, y);
+  // Decoded on the side straight from the held file and let go at once: neither the file nor
+  // the pixels are copied, so a look costs one picture's pixels, briefly.
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load_from_memory(png_.data(), static_cast<int>(png_.size()), &w, &h, &channels, 4);
+  if (!pixels || w != width_ || h != height_) {
+    if (pixels) stbi_image_free(pixels);
+    return GetPixel(x, y);  // decodes for good and says what is wrong with the file
+  }
+  size_t i = (static_cast<size_t>(Wrap(y, height_)) * width_ + Wrap(x, width_)) * 4;
+  Color c{pixels[i] / 255.0f, pixels[i + 1] / 255.0f, pixels[i + 2] / 255.0f, pixels[i + 3] / 255.0f};
+  stbi_image_free(pixels);
+  return c;
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
