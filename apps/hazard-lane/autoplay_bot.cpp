@@ -61,8 +61,12 @@ bool AutoplayBot::HandleLaunchAd() {
   GameObject* holder = launchAd_.get();
   if (!holder && --launchAdSearchIn_ <= 0) {
     launchAdSearchIn_ = kSearchEvery;
-    holder = GameObject::Find("NativeAd");
-    launchAd_ = holder;
+    // Nothing made, turned on or renamed since the last search: it would find nothing again.
+    if (GameObject::treeAdditions() != launchAdSearchedAt_) {
+      launchAdSearchedAt_ = GameObject::treeAdditions();
+      holder = GameObject::Find("NativeAd");
+      launchAd_ = holder;
+    }
   }
   AdMobNativeView* view = holder ? holder->GetComponent<AdMobNativeView>() : nullptr;
   GameObject* content = view ? view->content.get() : nullptr;

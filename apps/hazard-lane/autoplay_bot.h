@@ -53,6 +53,7 @@ class AutoplayBot {
   // search walks the whole scene).
   Ref<GameObject> launchAd_;
   int launchAdSearchIn_ = 0;
+  uint64_t launchAdSearchedAt_ = UINT64_MAX;  // GameObject::treeAdditions() at the last search
   bool closeTapPressed_ = false;
 };
 

@@ -30,7 +30,10 @@ class GameObject : public Object {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name) {
+    name_ = std::move(name);
+    treeAdditions_.fetch_add(1, std::memory_order_relaxed);
+  }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) {
     tag_ = std::move(tag);
@@ -49,9 +52,10 @@ class GameObject : public Object {
   size_t childCount() const { return children_.size(); }
   GameObject* child(size_t i) const { return children_[i].get(); }
   GameObject* FindChild(std::string_view name) const;
-  // Counts, over every object, what can make a search of a tree (GetComponentsInChildren and
-  // the like) find more than before: an object put under another, turned active, retagged, or
-  // given a component. While it stands still, such a search needs no doing again.
+  // Counts, over every object, what can make a search (GetComponentsInChildren, Find and the
+  // like) find more than before: an object put under another or in a scene, turned active,
+  // renamed, retagged, or given a component. While it stands still, such a search needs no
+  // doing again.
   static uint64_t treeAdditions() { return treeAdditions_.load(std::memory_order_relaxed); }
 
   template <class T, class... Args>
