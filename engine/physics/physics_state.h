@@ -42,6 +42,7 @@ struct BulletWorld {
   btDbvtBroadphase broadphase;
   btCollisionWorld world{&dispatcher, &broadphase, &configuration};
   bool roomsChanged = true;  // a shape got a new room in the broadphase since the last step
+  int stepsSinceTidy = 0;    // steps since the broadphase's own pass last ran
 };
 
 struct ContactPair {

@@ -180,6 +180,9 @@ void PhysicsWorld::Refilter(Collider& c) {
 
 namespace {
 
+// How often the broadphase tidies its pairs and trees, at most (half a second at 60 steps).
+constexpr int kStepsBetweenTidies = 30;
+
 struct Begin {
   ContactPair ids;
   Ref<Collider> a, b;  // a has the lower contact id
@@ -201,11 +204,17 @@ std::vector<Begin> FindTouching(BulletWorld& bullet) {
   btCollisionWorld& world = bullet.world;
   btCollisionDispatcher& dispatcher = bullet.dispatcher;
   // Moved colliders had their bounds refreshed while syncing, so the world's own pass over
-  // every object's bounds is skipped. The broadphase finds new pairs as rooms change; its own
-  // pass (dropping pairs whose rooms parted, rebalancing its trees) is needed only after a
-  // change.
-  if (bullet.roomsChanged) world.computeOverlappingPairs();
-  bullet.roomsChanged = false;
+  // every object's bounds is skipped. The broadphase finds new pairs the moment a room changes
+  // (it tests the moved room against its trees there and then); its own pass only drops pairs
+  // whose rooms parted and rebalances its trees. A parted pair left in meanwhile costs one
+  // bounds test below, so that pass runs only now and then after changes, not after each one
+  // (the car gets a new room every few steps).
+  ++bullet.stepsSinceTidy;
+  if (bullet.roomsChanged && bullet.stepsSinceTidy >= kStepsBetweenTidies) {
+    world.computeOverlappingPairs();
+    bullet.roomsChanged = false;
+    bullet.stepsSinceTidy = 0;
+  }
   dispatcher.setNearCallback(TestIfBoundsMeet);
   dispatcher.dispatchAllCollisionPairs(world.getPairCache(), world.getDispatchInfo(), &dispatcher);
 
