@@ -15,6 +15,7 @@ class BoxCollider : public ColliderOf<BoxCollider> {
  protected:
   ShapeKey CurrentShapeKey() const override;
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+  bool ResizeShape(btCollisionShape& shape, const Vector3& scale) const override;
 
  private:
   Vector3 size_{1, 1, 1};

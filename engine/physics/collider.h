@@ -85,6 +85,10 @@ class Collider : public Component {
   // The shape for a world scale (each component positive); null when there is nothing to
   // collide with.
   virtual std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const = 0;
+  // Makes `shape` (built by BuildShape for the same fields) what BuildShape would build for a
+  // new scale, in place, and says so; false when a new shape must be built. A shape pulsing in
+  // size (a spring's punch) then costs no new shape and no fresh pairs in the broadphase.
+  virtual bool ResizeShape(btCollisionShape& /*shape*/, const Vector3& /*scale*/) const { return false; }
 
  private:
   friend class PhysicsWorld;

@@ -68,9 +68,11 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
   const Vector3 scale =
       keyChanged || scaleChange != body.syncedScaleChange ? ShapeScale(t.lossyScale()) : body.syncedScale;
   body.syncedScaleChange = scaleChange;
-  // The old shape stays alive until Bullet has let go of it.
+  // The old shape stays alive until Bullet has let go of it. A new scale alone resizes the
+  // shape where the collider can.
   std::unique_ptr<btCollisionShape> old;
-  const bool rebuild = keyChanged || scale != body.syncedScale;
+  const bool rescaled = !keyChanged && scale != body.syncedScale;
+  const bool rebuild = keyChanged || (rescaled && !(body.shape && c.ResizeShape(*body.shape, scale)));
   if (rebuild) {
     old = std::move(body.shape);
     body.shape = c.BuildShape(scale);

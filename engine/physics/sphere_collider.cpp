@@ -11,4 +11,9 @@ std::unique_ptr<btCollisionShape> SphereCollider::BuildShape(const Vector3& scal
   return std::make_unique<btSphereShape>(std::max(std::abs(radius_) * MaxComponent(scale), kMinExtent));
 }
 
+bool SphereCollider::ResizeShape(btCollisionShape& shape, const Vector3& scale) const {
+  static_cast<btSphereShape&>(shape) = btSphereShape(std::max(std::abs(radius_) * MaxComponent(scale), kMinExtent));
+  return true;
+}
+
 }  // namespace hl

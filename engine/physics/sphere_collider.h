@@ -16,6 +16,7 @@ class SphereCollider : public ColliderOf<SphereCollider> {
  protected:
   ShapeKey CurrentShapeKey() const override;
   std::unique_ptr<btCollisionShape> BuildShape(const Vector3& scale) const override;
+  bool ResizeShape(btCollisionShape& shape, const Vector3& scale) const override;
 
  private:
   float radius_ = 0.5f;
