@@ -227,15 +227,23 @@ Vector3 BezierPath::GetDirectionAtDistance(float d, EndOfPathInstruction e) cons
   return TangentAtParameter(ParameterAt(ResolveDistance(d, e)));
 }
 
+Quaternion BezierPath::RotationFacing(const Vector3& direction) const {
+  if (direction != lastDirection_) {
+    lastDirection_ = direction;
+    lastRotation_ = Math::LookRotation(direction, Vec3::up);
+  }
+  return lastRotation_;
+}
+
 Quaternion BezierPath::GetRotationAtDistance(float d, EndOfPathInstruction e) const {
   EnsureBuilt();
-  return Math::LookRotation(GetDirectionAtDistance(d, e), Vec3::up);
+  return RotationFacing(GetDirectionAtDistance(d, e));
 }
 
 PathPose BezierPath::GetPoseAtDistance(float d, EndOfPathInstruction e) const {
   EnsureBuilt();
   const float u = ParameterAt(ResolveDistance(d, e));
-  return {PointAtParameter(u), Math::LookRotation(TangentAtParameter(u), Vec3::up)};
+  return {PointAtParameter(u), RotationFacing(TangentAtParameter(u))};
 }
 
 Vector3 BezierPath::GetPointAtTime(float t, EndOfPathInstruction e) const { return GetPointAtDistance(t * length(), e); }

@@ -97,6 +97,11 @@ class BezierPath {
   mutable std::vector<Vector3> samplePoint_;
   mutable std::vector<uint32_t> bucketFirst_;  // per bucket of distance: where its samples begin
   mutable float bucketsPerUnit_ = 1;
+  // The last rotation worked out, by the direction it faces: along a straight stretch every
+  // place faces the same way, and that rotation is asked for again and again.
+  mutable Vector3 lastDirection_{0, 0, 0};
+  mutable Quaternion lastRotation_{1, 0, 0, 0};
+  Quaternion RotationFacing(const Vector3& direction) const;
 };
 
 }  // namespace hl

@@ -65,6 +65,7 @@ void Transform::MarkDirty(bool scaleMayChange) {
   for (TransformWatcher* w = watchers_; w; w = w->nextWatcher_) w->TransformChanged();
   // Children already dirty still count the change.
   dirty_ = true;
+  inverseDirty_ = true;
   for (auto& c : owner_->children_) c->transform_.MarkDirty(scaleMayChange);
 }
 
@@ -180,9 +181,15 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1)); }
 
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-  return Vector3(glm::inverse(localToWorldMatrix()) * Vector4(p, 1));
+const Matrix4& Transform::worldToLocalMatrix() const {
+  if (inverseDirty_) {
+    worldInverse_ = glm::inverse(localToWorldMatrix());
+    inverseDirty_ = false;
+  }
+  return worldInverse_;
 }
+
+Vector3 Transform::InverseTransformPoint(const Vector3& p) const { return Vector3(worldToLocalMatrix() * Vector4(p, 1)); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject* self = owner_;

@@ -80,7 +80,9 @@ class Transform : public Object {
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
   Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }
   const Matrix4& localToWorldMatrix() const;
-  Matrix4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  // Worked out once per change of placement (a path follower's parent stands still while
+  // the follower is placed in it every frame).
+  const Matrix4& worldToLocalMatrix() const;
 
   // The local placement as a value, and putting one back exactly as read (no renormalising):
   // the renderer's in-between placements are undone bit for bit.
@@ -116,6 +118,8 @@ class Transform : public Object {
   mutable Matrix4 world_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   mutable bool dirty_ = true;
+  mutable Matrix4 worldInverse_{1.0f};
+  mutable bool inverseDirty_ = true;
   uint64_t changes_ = 0;
   uint64_t scaleChanges_ = 0;
   TransformWatcher* watchers_ = nullptr;  // not copied with the transform
