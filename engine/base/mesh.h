@@ -19,8 +19,14 @@ struct Mesh {
   // is cross(b - a, c - a).
   std::vector<uint32_t> indices;
   uint64_t version = 0;          // bump after editing so GPU copies refresh
+  // Only ever drawn (a static batch): the renderer lets the arrays above go once the GPU holds
+  // them, keeping `drawnIndexCount`. Nothing on the CPU may read such a mesh after its first draw.
+  bool drawOnly = false;
+  size_t drawnIndexCount = 0;
 
   void MarkChanged() { ++version; }
+  // Whether there is anything to draw (also once a draw-only mesh's arrays went to the GPU).
+  bool HasTriangles() const { return !indices.empty() || drawnIndexCount > 0; }
   void RecalculateNormals();
   // Axis-aligned bounds in the mesh's own space.
   Vector3 BoundsMin() const;

@@ -154,13 +154,23 @@ void GlGpuCache::Upload(MeshEntry& e, const hl::Mesh& mesh) {
 }
 
 const GlMesh* GlGpuCache::MeshFor(const MeshPtr& mesh) {
-  if (!mesh || mesh->positions.empty() || mesh->indices.empty()) return nullptr;
-  auto [it, inserted] = meshes_.try_emplace(mesh.get());
-  MeshEntry& e = it->second;
+  if (!mesh) return nullptr;
+  auto found = meshes_.find(mesh.get());
   // A different mesh now living at the same address counts as new.
-  bool stale = inserted || e.source.lock() != mesh;
-  if (stale) e.source = mesh;
-  if (stale || e.version != mesh->version) Upload(e, *mesh);
+  if (found != meshes_.end() && found->second.source.lock() == mesh && found->second.version == mesh->version)
+    return found->second.gl.indexCount > 0 ? &found->second.gl : nullptr;
+  if (mesh->positions.empty() || mesh->indices.empty()) return nullptr;
+  MeshEntry& e = meshes_[mesh.get()];
+  e.source = mesh;
+  Upload(e, *mesh);
+  if (mesh->drawOnly) {
+    // The GPU holds it now; the CPU arrays of a mesh that is only drawn are let go.
+    mesh->drawnIndexCount = mesh->indices.size();
+    std::vector<Vector3>().swap(mesh->positions);
+    std::vector<Vector3>().swap(mesh->normals);
+    std::vector<Vector2>().swap(mesh->uvs);
+    std::vector<uint32_t>().swap(mesh->indices);
+  }
   return e.gl.indexCount > 0 ? &e.gl : nullptr;
 }
 

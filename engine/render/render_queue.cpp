@@ -18,7 +18,7 @@ void RenderQueue::Clear() {
 
 void RenderQueue::AddMesh(const MeshPtr& mesh, Material& material, const Matrix4& model, float depth,
                           int sortingOrder) {
-  if (!mesh || mesh->indices.empty()) return;
+  if (!mesh || !mesh->HasTriangles()) return;
   DrawItem& item = items_.emplace_back();
   item.material = &material;
   item.mesh = mesh;

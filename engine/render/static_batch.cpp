@@ -58,6 +58,17 @@ int Combine(GameObject& root, const std::vector<GameObject*>& parts, const std::
     if (members.size() < 2) continue;
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
+    size_t vertices = 0, indices = 0;
+    for (const Part& part : members) {
+      vertices += part.mesh->positions.size();
+      indices += part.mesh->indices.size();
+    }
+    mesh->positions.reserve(vertices);
+    if (std::get<2>(key)) mesh->normals.reserve(vertices);
+    if (std::get<3>(key)) mesh->uvs.reserve(vertices);
+    mesh->indices.reserve(indices);
+    // A batch is only drawn: once on the GPU its CPU copy goes.
+    mesh->drawOnly = true;
     for (const Part& part : members) Append(*mesh, *part.mesh, fromWorld * part.renderer->transform().localToWorldMatrix());
     GameObject* batch = GameObject::Create(name, &root.transform());
     batch->AddComponent<MeshFilter>()->sharedMesh = mesh;

@@ -7,7 +7,8 @@
 // components, their lifetime: the batch is destroyed with `root`). Only what stays put may be
 // combined: a part that moves later is not followed. Left alone: transparent materials (they
 // draw back to front one by one), renderers of inactive objects or without a mesh, and a
-// material only one part uses.
+// material only one part uses. A batch mesh is draw-only: its CPU arrays go once the GPU holds
+// it (a level's scenery is megabytes of vertices), so it is made for the one window it is drawn in.
 #include <string>
 #include <vector>
 

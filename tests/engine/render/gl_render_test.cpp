@@ -14,6 +14,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/static_batch.h"
 #include "engine/render/water_surface.h"
 #include "engine/render/window.h"
 #include "render_test_scene.h"
@@ -167,6 +168,28 @@ TEST_F(GlRenderTest, RepeatedMeshesShareACallEachInItsPlace) {
   }
   Vector3 gap = Camera::main()->WorldToScreenPoint({0, 2, 0});
   EXPECT_TRUE(Near(p.At(static_cast<int>(gap.x), static_cast<int>(gap.y)), kBackground));
+}
+
+// A level's scenery batch lets its CPU arrays go once uploaded: it must still draw every
+// frame after that, in its place.
+TEST_F(GlRenderTest, StaticBatchKeepsDrawingAfterItsCpuCopyWent) {
+  test::MakeCamera({0, 0, -10}, {0, 0, 0}, kBackground);
+  GameObject* root = GameObject::Create("Root");
+  auto red = test::Unlit(Color(1, 0, 0, 1));
+  std::vector<GameObject*> parts;
+  for (float x : {-2.0f, 2.0f}) parts.push_back(&test::MakeMeshObject("Part", PrimitiveMeshes::Cube(1), red, {x, 0, 0}).gameObject());
+  ASSERT_EQ(StaticBatch::Combine(*root, parts, "Batch"), 2);
+  const Mesh& batch = *root->child(0)->GetComponent<MeshFilter>()->sharedMesh;
+  for (int frame = 0; frame < 2; ++frame) {
+    Pixels p = Frame();
+    EXPECT_TRUE(batch.positions.empty() && batch.indices.empty()) << "the GPU holds the batch; the CPU copy goes";
+    EXPECT_EQ(RenderSystem::lastFrameDrawCalls(), 1) << "frame " << frame;
+    for (float x : {-2.0f, 2.0f}) {
+      Vector3 s = Camera::main()->WorldToScreenPoint({x, 0, 0});
+      EXPECT_TRUE(Near(p.At(static_cast<int>(s.x), static_cast<int>(s.y)), Color(1, 0, 0, 1))) << "frame " << frame << ", x " << x;
+    }
+    EXPECT_TRUE(Near(p.Centre(), kBackground));
+  }
 }
 
 TEST_F(GlRenderTest, HiddenObjectOrDisabledRendererDrawsNothing) {
