@@ -39,6 +39,7 @@ void GlGpuCache::Free(TextureEntry& e) {
   if (e.depthRb) glDeleteRenderbuffers(1, &e.depthRb);
   if (e.id) glDeleteTextures(1, &e.id);
   e.fbo = e.depthRb = e.id = 0;
+  e.width = e.height = 0;
 }
 
 const GlProgram& GlGpuCache::ProgramFor(const Shader& shader) {
@@ -199,9 +200,16 @@ void GlGpuCache::Upload(TextureEntry& e, const hl::Texture& t) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   // A render target's pixels come from the GPU: only its storage is made, once.
   bool gpuDrawn = t.renderTarget && e.fbo;
-  if (!gpuDrawn)
+  // New pixels of the same size go into the storage there is (a glyph atlas gains glyphs many
+  // times): making it anew each time has the driver free and allocate megabytes at every change.
+  bool sameStorage = e.width == t.width() && e.height == t.height();
+  if (!gpuDrawn && sameStorage && !t.renderTarget)
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, t.rgba().data());
+  else if (!gpuDrawn)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  t.renderTarget ? nullptr : t.rgba().data());
+  e.width = t.width();
+  e.height = t.height();
   bool mipmaps = t.mipmaps && !t.renderTarget;
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   e.mipmaps = t.mipmaps;

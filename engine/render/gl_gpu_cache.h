@@ -54,6 +54,7 @@ class GlGpuCache {
     TextureWrapMode wrap = TextureWrapMode::Repeat;
     FilterMode filter = FilterMode::Bilinear;
     bool mipmaps = false;
+    int width = 0, height = 0;  // of the storage the GPU holds
     GLuint id = 0;
     GLuint fbo = 0, depthRb = 0;  // render targets only
   };
