@@ -18,30 +18,34 @@ struct ColliderBody final : TransformWatcher {
   // Puts the collider on the world's list to sync (once until it is synced).
   void TransformChanged() override;
 
+  // What a sync reads for every moved collider comes first, in two cache lines; Bullet's object
+  // (a few hundred bytes) after it.
   Collider& collider;
   bool queued = false;  // on the world's list to sync
   bool fieldsChanged = true;  // a setter changed what the shape is built from
   bool checkedEverySync = false;
-  btCollisionObject object;
-  std::unique_ptr<btCollisionShape> shape;
   bool inWorld = false;
-  // Fresh on every enable, so a collider that leaves and comes back starts new contacts.
-  uint64_t contactId = 0;
-  size_t slot = 0;  // index in the world's list of colliders
+  bool hasShapeKey = false;
 
   // What the Bullet objects were last synced from.
   uint64_t syncedChange = std::numeric_limits<uint64_t>::max();
-  bool hasShapeKey = false;
-  Collider::ShapeKey shapeKey;
+  uint64_t syncedScaleChange = std::numeric_limits<uint64_t>::max();
   Vector3 syncedCenter{0, 0, 0};
   Vector3 syncedScale{0, 0, 0};
-  uint64_t syncedScaleChange = std::numeric_limits<uint64_t>::max();
+  std::unique_ptr<btCollisionShape> shape;
 
   // The shape's world bounds (with the touch slop) as of the last sync, and the larger box the
   // broadphase holds it in: a shape that moves or turns within its room costs no broadphase
   // update.
   btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
   btVector3 roomMin{0, 0, 0}, roomMax{0, 0, 0};
+
+  // Fresh on every enable, so a collider that leaves and comes back starts new contacts.
+  uint64_t contactId = 0;
+  size_t slot = 0;  // index in the world's list of colliders
+  Collider::ShapeKey shapeKey;
+  btCollisionObject object;
+
   bool RoomHolds() const;
   // A fresh room around the shape where it is now.
   void MakeRoom(btCollisionWorld& world);
