@@ -133,6 +133,7 @@ BENCHMARK(BM_FrameBusiestLevel)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // frame of the drive, as the frame loop ran it.
 void BM_ContactsBusiestLevel(benchmark::State& state) {
   BusiestDrive drive;
+  PhysicsWorld::TimeSteps(true);
   double synced = 0, tested = 0;
   for (auto _ : state) {
     drive.Frame();
@@ -141,6 +142,7 @@ void BM_ContactsBusiestLevel(benchmark::State& state) {
     synced += static_cast<double>(step.synced);
     tested += static_cast<double>(step.pairsTested);
   }
+  PhysicsWorld::TimeSteps(false);
   drive.Count(state);
   state.counters["synced_per_pass"] = benchmark::Counter(synced, benchmark::Counter::kAvgIterations);
   state.counters["pairs_tested_per_pass"] = benchmark::Counter(tested, benchmark::Counter::kAvgIterations);

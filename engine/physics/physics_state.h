@@ -51,6 +51,7 @@ struct ContactPair {
 };
 
 struct PhysicsState {
+  bool timeSteps = false;
   std::unique_ptr<BulletWorld> bullet = std::make_unique<BulletWorld>();
   std::vector<Collider*> colliders;  // the enabled ones
   std::vector<Collider*> toSync;     // moved or changed since they were last synced

@@ -277,7 +277,8 @@ void PhysicsWorld::Step() {
     return;
   }
   s.stepping = true;
-  const auto start = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point start;
+  if (s.timeSteps) start = std::chrono::steady_clock::now();
   s.last = {};
   PhysicsWorldAccess::SyncAll();
   std::vector<Begin> found = FindTouching(*s.bullet);
@@ -295,7 +296,7 @@ void PhysicsWorld::Step() {
   std::vector<Ref<Component>> listeners;
   for (const Begin& e : begins) Deliver(e, listeners);
   s.last.touching = s.touching.size();
-  s.last.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (s.timeSteps) s.last.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   s.stepping = false;
 }
 
@@ -322,5 +323,6 @@ void PhysicsWorld::Reset() {
 size_t PhysicsWorld::ColliderCount() { return PhysicsWorldState().colliders.size(); }
 size_t PhysicsWorld::TouchingPairCount() { return PhysicsWorldState().touching.size(); }
 const PhysicsStepReport& PhysicsWorld::LastStep() { return PhysicsWorldState().last; }
+void PhysicsWorld::TimeSteps(bool on) { PhysicsWorldState().timeSteps = on; }
 
 }  // namespace hl

@@ -34,7 +34,7 @@ struct QueryFilter {
 
 // What the last Step did.
 struct PhysicsStepReport {
-  double seconds = 0;      // its wall time
+  double seconds = 0;      // its wall time, when steps are timed (TimeSteps)
   size_t synced = 0;       // colliders brought in line with a changed transform or field
   size_t pairsTested = 0;  // pairs whose shapes were tested exactly (after the broadphase)
   size_t touching = 0;
@@ -67,6 +67,8 @@ class PhysicsWorld {
   static size_t ColliderCount();
   static size_t TouchingPairCount();
   static const PhysicsStepReport& LastStep();
+  // Whether steps read the clock for LastStep().seconds (off: the game never asks).
+  static void TimeSteps(bool on);
 
  private:
   friend class Collider;

@@ -53,10 +53,15 @@ void OnlineReward::Start() {
 
 void OnlineReward::ResetTime() {
   if (rewardTimes >= 1 && rewardTimes <= RewardCount) countDown = WaitSeconds(rewardTimes);
+  shownSeconds_ = -1;
 }
 
 void OnlineReward::UpdateCountDownDisplay() {
-  if (text_CountDown) text_CountDown->SetText(FormatCountDown(countDown));
+  // The text shows whole seconds: it is written again only when they change.
+  const int seconds = static_cast<int>(countDown);
+  if (!text_CountDown || seconds == shownSeconds_) return;
+  shownSeconds_ = seconds;
+  text_CountDown->SetText(FormatCountDown(countDown));
 }
 
 void OnlineReward::Update() {

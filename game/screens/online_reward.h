@@ -35,6 +35,9 @@ class OnlineReward : public Behaviour<OnlineReward> {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+
+ private:
+  int shownSeconds_ = -1;  // the whole seconds the text shows
 };
 
 }  // namespace hl
