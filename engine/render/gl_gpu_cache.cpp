@@ -8,6 +8,9 @@
 namespace hl {
 namespace {
 
+// A picture not bound during this many whole sweep periods leaves the GPU.
+constexpr int kIdleSweepsKept = 1;
+
 GLuint Compile(GLenum type, const char* source, const std::string& shaderName) {
   GLuint s = glCreateShader(type);
   glShaderSource(s, 1, &source, nullptr);
@@ -223,6 +226,7 @@ GLuint GlGpuCache::BindTexture(const TexturePtr& texture) {
   if (!texture || texture->width() == 0 || texture->height() == 0) return BindTexture(hl::Texture::White());
   auto [it, inserted] = textures_.try_emplace(texture.get());
   TextureEntry& e = it->second;
+  e.idleSweeps = 0;
   bool stale = inserted || e.source.lock() != texture;
   if (stale) e.source = texture;
   if (stale && e.id) Free(e);  // a new texture at an old one's address
@@ -267,8 +271,11 @@ void GlGpuCache::Sweep() {
     }
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.source.expired()) {
-      Free(it->second);
+    TextureEntry& e = it->second;
+    const TexturePtr texture = e.source.lock();
+    const bool undrawn = ++e.idleSweeps > kIdleSweepsKept && texture && !texture->renderTarget && !e.fbo;
+    if (!texture || undrawn) {
+      Free(e);
       it = textures_.erase(it);
     } else {
       ++it;

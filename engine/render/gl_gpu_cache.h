@@ -1,7 +1,10 @@
 #pragma once
 // GlGpuCache: the GPU copies of CPU resources, made on first use and refreshed when the CPU
 // side's version changes — shader programs by shader, buffers by mesh, textures by texture.
-// Entries hold weak references; those whose resource is gone are freed by Sweep(). Only the
+// Entries hold weak references; those whose resource is gone are freed by Sweep(), and so is
+// the GPU copy of a picture not drawn since the sweep before last (a screen shown once, the
+// skins a shop page showed): it is uploaded again, from its pixels or its file, when next drawn.
+// Render targets stay, their pixels exist on the GPU only. Only the
 // GL backend owns one, so GL objects are never copied along with components or materials.
 #include <memory>
 #include <unordered_map>
@@ -39,7 +42,7 @@ class GlGpuCache {
   // The frame buffer drawing into a renderTarget texture (with a depth buffer of its own); 0
   // when the texture is not a render target or the buffer cannot be made (reported once).
   GLuint FramebufferFor(const TexturePtr& texture);
-  // Frees the GPU copies of resources that no longer exist.
+  // Frees the GPU copies of resources that no longer exist and of pictures left undrawn.
   void Sweep();
 
  private:
@@ -55,6 +58,7 @@ class GlGpuCache {
     FilterMode filter = FilterMode::Bilinear;
     bool mipmaps = false;
     int width = 0, height = 0;  // of the storage the GPU holds
+    int idleSweeps = 0;         // sweeps since it was last bound
     GLuint id = 0;
     GLuint fbo = 0, depthRb = 0;  // render targets only
   };

@@ -3,7 +3,8 @@
 // theme colour is) and uploaded to the GPU lazily by the renderer, again after Apply().
 // A texture loaded from a PNG file holds the (compressed) file and decodes its pixels when they
 // are wanted: a run that never draws (headless) never pays for decoded pictures it does not look
-// at, and a drawn one lets them go once the GPU has its copy.
+// at, and a drawn one lets them go once the GPU has its copy (which in turn goes when the
+// picture is not drawn for a while, and is made again when it is).
 //
 // Pixel (0, 0) is the top-left pixel, rows run downwards, as in the PNG file; texture
 // coordinate v = 0 is the top row too (the glTF convention the baked models use).

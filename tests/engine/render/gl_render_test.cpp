@@ -192,6 +192,40 @@ TEST_F(GlRenderTest, StaticBatchKeepsDrawingAfterItsCpuCopyWent) {
   }
 }
 
+// A picture left undrawn for a while leaves the GPU; drawn again, it shows as before, whether
+// its pixels were made in code or come from a file.
+TEST_F(GlRenderTest, PictureLeftUndrawnShowsAgainWhenDrawnLater) {
+  test::MakeCamera({0, 0, -1}, {0, 0, 0}, kBackground);
+  auto made = std::make_shared<Texture>(1, 1, Color(1, 0, 0, 1));
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "hl_undrawn_picture.png";
+  {
+    test::MakeMeshObject("Quad", PrimitiveMeshes::Quad(8, 8), test::Unlit(Color(0, 1, 0, 1)));
+    ASSERT_TRUE(Near(Frame().Centre(), Color(0, 1, 0, 1)));
+    ASSERT_TRUE(CaptureScreenshot(file));  // a green picture, as a PNG file
+  }
+  std::string error;
+  TexturePtr loaded = Texture::LoadPng(file, error);
+  ASSERT_TRUE(loaded) << error;
+  std::filesystem::remove(file);
+  GameObject::Find("Quad")->SetActive(false);
+  struct Case {
+    TexturePtr texture;
+    Color expected;
+  } cases[] = {{made, Color(1, 0, 0, 1)}, {loaded, Color(0, 1, 0, 1)}};
+  for (const Case& c : cases) {
+    auto mat = Material::Create("Unlit/Texture");
+    mat->SetMainTexture(c.texture);
+    MeshRenderer& quad = test::MakeMeshObject("Pictured", PrimitiveMeshes::Quad(8, 8), mat);
+    EXPECT_TRUE(Near(Frame().Centre(), c.expected));
+    quad.gameObject().SetActive(false);
+    for (int frame = 0; frame < 1000; ++frame) RenderSystem::Render();  // long enough to be let go
+    EXPECT_TRUE(Near(Frame().Centre(), kBackground));
+    quad.gameObject().SetActive(true);
+    EXPECT_TRUE(Near(Frame().Centre(), c.expected)) << c.texture->name;
+    quad.gameObject().SetActive(false);
+  }
+}
+
 TEST_F(GlRenderTest, HiddenObjectOrDisabledRendererDrawsNothing) {
   test::MakeCamera({0, 0, -5}, {0, 0, 0}, kBackground);
   auto& cube = test::MakeMeshObject("Cube", PrimitiveMeshes::Cube(), test::Unlit(Color(1, 0, 0, 1)));
