@@ -164,6 +164,7 @@ const GlMesh* GlGpuCache::MeshFor(const MeshPtr& mesh) {
   if (found != meshes_.end() && found->second.source.lock() == mesh && found->second.version == mesh->version)
     return found->second.gl.indexCount > 0 ? &found->second.gl : nullptr;
   if (mesh->positions.empty() || mesh->indices.empty()) return nullptr;
+  FreeExpiredOnce();
   MeshEntry& e = meshes_[mesh.get()];
   e.source = mesh;
   Upload(e, *mesh);
@@ -224,6 +225,8 @@ void GlGpuCache::Upload(TextureEntry& e, const hl::Texture& t) {
 
 GLuint GlGpuCache::BindTexture(const TexturePtr& texture) {
   if (!texture || texture->width() == 0 || texture->height() == 0) return BindTexture(hl::Texture::White());
+  if (auto found = textures_.find(texture.get()); found == textures_.end() || found->second.source.lock() != texture)
+    FreeExpiredOnce();
   auto [it, inserted] = textures_.try_emplace(texture.get());
   TextureEntry& e = it->second;
   e.idleSweeps = 0;
@@ -259,6 +262,27 @@ GLuint GlGpuCache::FramebufferFor(const TexturePtr& texture) {
     e.fbo = e.depthRb = 0;
   }
   return e.fbo;
+}
+
+void GlGpuCache::FreeExpiredOnce() {
+  if (expiredFreedThisFrame_) return;
+  expiredFreedThisFrame_ = true;
+  for (auto it = meshes_.begin(); it != meshes_.end();) {
+    if (it->second.source.expired()) {
+      Free(it->second.gl);
+      it = meshes_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.source.expired()) {
+      Free(it->second);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void GlGpuCache::Sweep() {

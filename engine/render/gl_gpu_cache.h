@@ -44,6 +44,9 @@ class GlGpuCache {
   GLuint FramebufferFor(const TexturePtr& texture);
   // Frees the GPU copies of resources that no longer exist and of pictures left undrawn.
   void Sweep();
+  // A new frame: the first upload of something new in it first frees what no longer exists
+  // (the level just left), so the driver reuses that memory instead of holding both.
+  void BeginFrame() { expiredFreedThisFrame_ = false; }
 
  private:
   struct MeshEntry {
@@ -67,10 +70,12 @@ class GlGpuCache {
   void Upload(MeshEntry& e, const hl::Mesh& mesh);
   void Upload(TextureEntry& e, const hl::Texture& texture);
   void ApplySampling(TextureEntry& e, const hl::Texture& texture);
+  void FreeExpiredOnce();
 
   std::unordered_map<const Shader*, GlProgram> programs_;
   std::unordered_map<const hl::Mesh*, MeshEntry> meshes_;
   std::unordered_map<const hl::Texture*, TextureEntry> textures_;
+  bool expiredFreedThisFrame_ = false;
   bool reportedBadIndices_ = false;
   bool reportedBadTarget_ = false;
 };

@@ -151,6 +151,7 @@ void GlRenderBackend::BeginFrame(int& width, int& height) {
   window_.MakeCurrent();
   int w = window_.drawableWidth(), h = window_.drawableHeight();
   if (w != width_ || h != height_ || !fbo_) MakeTarget(w, h);
+  cache_.BeginFrame();
   if (++frames_ % kSweepEveryFrames == 0) cache_.Sweep();
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, width_, height_);
