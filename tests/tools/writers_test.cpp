@@ -85,5 +85,21 @@ TEST(PngWriter, EncodesPixelsTopRowFirstWithAlpha) {
   stbi_image_free(px);
 }
 
+TEST(PngWriter, AnOpaquePictureIsWrittenWithoutAlphaAndReadsBackExactly) {
+  // Gradients, edges and noise, so that every row filter gets picked somewhere.
+  Image img(37, 23, Color::Clear());
+  for (int y = 0; y < img.Height(); ++y)
+    for (int x = 0; x < img.Width(); ++x)
+      img.Set(x, y, {x / 36.0f, (x * 7 + y * 13) % 23 / 22.0f, y < 11 ? 0.0f : 1.0f, 1});
+  std::vector<uint8_t> png = EncodePng(img);
+  ASSERT_GT(png.size(), 26u);
+  EXPECT_EQ(png[25], 2) << "colour type RGB";
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &w, &h, &n, 4);
+  ASSERT_NE(px, nullptr);
+  EXPECT_EQ(std::vector<uint8_t>(px, px + w * h * 4), img.Rgba());
+  stbi_image_free(px);
+}
+
 }  // namespace
 }  // namespace hl::baker

@@ -1,5 +1,6 @@
 #pragma once
-// PNG encoding of baker images (stb_image_write, from the system's libstb).
+// PNG encoding of baker images: RGB when a picture has no transparency, each row filtered the
+// way that packs best, deflated by zlib at its best compression.
 #include <cstdint>
 #include <vector>
 
