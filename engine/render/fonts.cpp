@@ -13,6 +13,7 @@ constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.tt
 constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct State {
+  const FontLibrary* ttf = nullptr;
   bool initTried = false;
   bool ready = false;
   bool reported = false;
@@ -20,9 +21,9 @@ struct State {
 
   ~State() {
     for (auto& [k, f] : fonts)
-      if (f) TTF_CloseFont(f);
+      if (f) ttf->CloseFont(f);
     fonts.clear();
-    if (ready) TTF_Quit();
+    if (ready) ttf->Quit();
   }
 };
 
@@ -43,20 +44,25 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
   State& s = S();
   if (!s.initTried) {
     s.initTried = true;
-    s.ready = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!s.ready) ReportOnce(std::string("SDL2_ttf did not start (") + TTF_GetError() + ")");
+    std::string why;
+    s.ttf = FontLibrary::Load(why);
+    if (!s.ttf) ReportOnce(why);
+    s.ready = s.ttf && (s.ttf->WasInit() > 0 || s.ttf->Init() == 0);
+    if (s.ttf && !s.ready) ReportOnce(std::string("SDL2_ttf did not start (") + TTF_GetError() + ")");
   }
   if (!s.ready || pixelSize <= 0) return nullptr;
   auto key = std::make_pair(pixelSize, bold);
   if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
   const char* path = bold ? kBold : kRegular;
-  TTF_Font* font = TTF_OpenFont(path, pixelSize);
+  TTF_Font* font = s.ttf->OpenFont(path, pixelSize);
   if (!font)
     ReportOnce(std::string("cannot open the font ") + path + " (" + TTF_GetError() + ")");
   else
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    s.ttf->SetFontHinting(font, TTF_HINTING_LIGHT);
   s.fonts[key] = font;
   return font;
 }
+
+const FontLibrary& Fonts::Ttf() { return *S().ttf; }
 
 }  // namespace hl

@@ -45,8 +45,8 @@ TTF_Font* Font(int size, bool bold) { return Fonts::Get(size, bold); }
 
 TexturePtr Render(TTF_Font* font, const std::string& text, int wrap) {
   SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* surface = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrap))
-                                  : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  SDL_Surface* surface = wrap > 0 ? Fonts::Ttf().RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrap))
+                                  : Fonts::Ttf().RenderUTF8_Blended(font, text.c_str(), white);
   if (!surface) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);

@@ -109,23 +109,23 @@ bool FontAtlas::Available() { return Font(16, false) != nullptr; }
 bool FontAtlas::Metrics(int pixelSize, bool bold, FontMetrics& out) {
   TTF_Font* f = Font(pixelSize, bold);
   if (!f) return false;
-  out.ascent = static_cast<float>(TTF_FontAscent(f));
-  out.descent = static_cast<float>(-TTF_FontDescent(f));
-  out.lineSkip = static_cast<float>(TTF_FontLineSkip(f));
+  out.ascent = static_cast<float>(Fonts::Ttf().FontAscent(f));
+  out.descent = static_cast<float>(-Fonts::Ttf().FontDescent(f));
+  out.lineSkip = static_cast<float>(Fonts::Ttf().FontLineSkip(f));
   return true;
 }
 
 float FontAtlas::Advance(uint32_t codepoint, int pixelSize, bool bold) {
   TTF_Font* f = Font(pixelSize, bold);
   int minx, maxx, miny, maxy, advance = 0;
-  if (!f || TTF_GlyphMetrics32(f, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
+  if (!f || Fonts::Ttf().GlyphMetrics32(f, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) return 0;
   return static_cast<float>(advance);
 }
 
 float FontAtlas::Kerning(uint32_t previous, uint32_t codepoint, int pixelSize, bool bold) {
   TTF_Font* f = Font(pixelSize, bold);
   if (!f || previous == 0) return 0;
-  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(f, previous, codepoint));
+  return static_cast<float>(Fonts::Ttf().GetFontKerningSizeGlyphs32(f, previous, codepoint));
 }
 
 bool FontAtlas::Glyph(uint32_t codepoint, int pixelSize, bool bold, GlyphInfo& out) {
@@ -140,14 +140,14 @@ bool FontAtlas::Glyph(uint32_t codepoint, int pixelSize, bool bold, GlyphInfo& o
   if (!f) return false;
   if (!s.texture) ClearAtlas(s);
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (!TTF_GlyphIsProvided32(f, codepoint) || TTF_GlyphMetrics32(f, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) {
+  if (!Fonts::Ttf().GlyphIsProvided32(f, codepoint) || Fonts::Ttf().GlyphMetrics32(f, codepoint, &minx, &maxx, &miny, &maxy, &advance) != 0) {
     s.missing[key] = true;
     return false;
   }
   GlyphInfo g;
   g.advance = static_cast<float>(advance);
   g.offsetX = static_cast<float>(minx < 0 ? minx : 0);
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(f, codepoint, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered = Fonts::Ttf().RenderGlyph32_Blended(f, codepoint, SDL_Color{255, 255, 255, 255});
   SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (rendered) SDL_FreeSurface(rendered);
   if (!rgba) {
