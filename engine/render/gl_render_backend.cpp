@@ -321,6 +321,11 @@ void GlRenderBackend::EndFrame() {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  } else {
+    // A hidden window is never swapped, and a swap is what hands a frame's commands to the
+    // driver: without this, a software renderer keeps queueing frame after frame (hundreds of
+    // megabytes over a long off-screen run).
+    glFlush();
   }
   CheckErrors("present");
 }
