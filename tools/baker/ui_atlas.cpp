@@ -86,8 +86,9 @@ Image BuildUiAtlas(std::vector<PackedUiSprite>& placed, std::string& table) {
     x += s.width + 2 * kGap;
     shelf = std::max(shelf, s.height);
   }
-  int height = 64;
-  while (height < y + shelf + kGap) height *= 2;
+  // As tall as the shelves need (GL ES 3 takes any size): a power of two would leave a third of
+  // the atlas empty, megabytes held on the GPU for nothing.
+  const int height = (y + shelf + kGap + 3) / 4 * 4;
 
   Image atlas(kAtlasWidth, height);
   std::string lines;
