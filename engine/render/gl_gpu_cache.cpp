@@ -43,6 +43,7 @@ void GlGpuCache::Free(TextureEntry& e) {
   if (e.id) glDeleteTextures(1, &e.id);
   e.fbo = e.depthRb = e.id = 0;
   e.width = e.height = 0;
+  e.alphaOnly = false;
 }
 
 const GlProgram& GlGpuCache::ProgramFor(const Shader& shader) {
@@ -206,14 +207,33 @@ void GlGpuCache::Upload(TextureEntry& e, const hl::Texture& t) {
   bool gpuDrawn = t.renderTarget && e.fbo;
   // New pixels of the same size go into the storage there is (a glyph atlas gains glyphs many
   // times): making it anew each time has the driver free and allocate megabytes at every change.
-  bool sameStorage = e.width == t.width() && e.height == t.height();
-  if (!gpuDrawn && sameStorage && !t.renderTarget)
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), GL_RGBA, GL_UNSIGNED_BYTE, t.rgba().data());
-  else if (!gpuDrawn)
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 t.renderTarget ? nullptr : t.rgba().data());
+  const bool alphaOnly = t.whiteWithAlpha && !t.renderTarget;
+  bool sameStorage = e.width == t.width() && e.height == t.height() && e.alphaOnly == alphaOnly;
+  std::vector<uint8_t> alpha;
+  const void* pixels = nullptr;
+  if (alphaOnly) {
+    const std::vector<uint8_t>& rgba = t.rgba();
+    alpha.resize(rgba.size() / 4);
+    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
+    pixels = alpha.data();
+  } else if (!t.renderTarget) {
+    pixels = t.rgba().data();
+  }
+  const GLenum format = alphaOnly ? GL_RED : GL_RGBA;
+  if (!gpuDrawn && sameStorage && !t.renderTarget) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, t.width(), t.height(), format, GL_UNSIGNED_BYTE, pixels);
+  } else if (!gpuDrawn) {
+    glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, t.width(), t.height(), 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
+    // One channel reads as white with that alpha; four read as they are.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alphaOnly ? GL_ONE : GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_ONE : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_ONE : GL_BLUE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alphaOnly ? GL_RED : GL_ALPHA);
+  }
   e.width = t.width();
   e.height = t.height();
+  e.alphaOnly = alphaOnly;
   bool mipmaps = t.mipmaps && !t.renderTarget;
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   e.mipmaps = t.mipmaps;

@@ -61,6 +61,7 @@ class GlGpuCache {
     FilterMode filter = FilterMode::Bilinear;
     bool mipmaps = false;
     int width = 0, height = 0;  // of the storage the GPU holds
+    bool alphaOnly = false;     // that storage is one channel (whiteWithAlpha)
     int idleSweeps = 0;         // sweeps since it was last bound
     GLuint id = 0;
     GLuint fbo = 0, depthRb = 0;  // render targets only

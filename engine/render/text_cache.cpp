@@ -62,6 +62,7 @@ TexturePtr Render(TTF_Font* font, const std::string& text, int wrap) {
   t->name = "Text";
   t->wrapMode = TextureWrapMode::Clamp;
   t->mipmaps = false;
+  t->whiteWithAlpha = true;  // drawn in white, tinted when shown
   return t;
 }
 

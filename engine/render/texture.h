@@ -70,6 +70,9 @@ class Texture {
   TextureWrapMode wrapMode = TextureWrapMode::Repeat;
   FilterMode filterMode = FilterMode::Bilinear;
   bool mipmaps = true;
+  // White throughout, only its alpha varies (a glyph atlas, a rendered text): the GPU keeps one
+  // byte a pixel instead of four and samples it as white with that alpha.
+  bool whiteWithAlpha = false;
   // Drawn into by the GPU (RenderSystem's offscreen views) instead of uploaded from the CPU
   // pixels, which stay as made. Its rows are stored bottom-up, as GL draws them: sample it with
   // v running from 1 at the top to 0 at the bottom.

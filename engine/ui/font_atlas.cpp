@@ -49,6 +49,7 @@ TexturePtr NewTexture(int height) {
   t->name = "GlyphAtlas";
   t->wrapMode = TextureWrapMode::Clamp;
   t->mipmaps = false;
+  t->whiteWithAlpha = true;  // glyphs are white; only their coverage differs
   return t;
 }
 
