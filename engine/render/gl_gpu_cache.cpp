@@ -284,9 +284,7 @@ GLuint GlGpuCache::FramebufferFor(const TexturePtr& texture) {
   return e.fbo;
 }
 
-void GlGpuCache::FreeExpiredOnce() {
-  if (expiredFreedThisFrame_) return;
-  expiredFreedThisFrame_ = true;
+void GlGpuCache::FreeExpiredMeshes() {
   for (auto it = meshes_.begin(); it != meshes_.end();) {
     if (it->second.source.expired()) {
       Free(it->second.gl);
@@ -295,6 +293,12 @@ void GlGpuCache::FreeExpiredOnce() {
       ++it;
     }
   }
+}
+
+void GlGpuCache::FreeExpiredOnce() {
+  if (expiredFreedThisFrame_) return;
+  expiredFreedThisFrame_ = true;
+  FreeExpiredMeshes();
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.source.expired()) {
       Free(it->second);
@@ -306,14 +310,7 @@ void GlGpuCache::FreeExpiredOnce() {
 }
 
 void GlGpuCache::Sweep() {
-  for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (it->second.source.expired()) {
-      Free(it->second.gl);
-      it = meshes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  FreeExpiredMeshes();
   for (auto it = textures_.begin(); it != textures_.end();) {
     TextureEntry& e = it->second;
     const TexturePtr texture = e.source.lock();

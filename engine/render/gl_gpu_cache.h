@@ -72,6 +72,7 @@ class GlGpuCache {
   void Upload(TextureEntry& e, const hl::Texture& texture);
   void ApplySampling(TextureEntry& e, const hl::Texture& texture);
   void FreeExpiredOnce();
+  void FreeExpiredMeshes();  // the copies of meshes that no longer exist
 
   std::unordered_map<const Shader*, GlProgram> programs_;
   std::unordered_map<const hl::Mesh*, MeshEntry> meshes_;
