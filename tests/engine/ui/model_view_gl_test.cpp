@@ -11,7 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_model_view.h"
-#include "tests/engine/ui/ui_fixture.h"
+#include "tests/engine/ui/ui_window_fixture.h"
 
 using namespace hl;
 
@@ -19,27 +19,14 @@ namespace {
 
 constexpr int kWidth = 200, kHeight = 300;
 
-class ModelViewGlTest : public test::UiTest {
+class ModelViewGlTest : public test::UiWindowTest {
  protected:
+  ModelViewGlTest() : UiWindowTest(kWidth, kHeight) {}
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: run under xvfb-run";
-    UiTest::SetUp();
-    WindowOptions o;
-    o.hidden = true;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.resizable = false;
-    std::string error;
-    window = Window::Create(o, &error);
-    ASSERT_TRUE(window) << error;
-    ASSERT_TRUE(RenderSystem::UseWindow(*window, &error)) << error;
+    UiWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     UiSprites::Add({"White", Texture::White(), Rect(0, 0, 1, 1)});
     UiSystem::InstallPainter();
-  }
-  void TearDown() override {
-    if (window) RenderSystem::WindowClosing(*window);
-    window.reset();
-    UiTest::TearDown();
   }
   Color Pixel(int x, int y) {
     size_t i = (static_cast<size_t>(y) * kWidth + x) * 4;
@@ -51,7 +38,6 @@ class ModelViewGlTest : public test::UiTest {
     std::string error;
     ASSERT_TRUE(RenderSystem::backend().ReadFrame(w, h, rgba, error)) << error;
   }
-  std::unique_ptr<Window> window;
   std::vector<uint8_t> rgba;
 };
 

@@ -9,7 +9,7 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/world_renderers.h"
-#include "tests/engine/ui/ui_fixture.h"
+#include "tests/engine/ui/ui_window_fixture.h"
 
 using namespace hl;
 
@@ -24,28 +24,15 @@ Color PixelAt(const std::vector<uint8_t>& rgba, int x, int y) {
 
 }  // namespace
 
-class UiGlTest : public test::UiTest {
+class UiGlTest : public test::UiWindowTest {
  protected:
+  UiGlTest() : UiWindowTest(kWidth, kHeight) {}
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "DISPLAY is not set: run under xvfb-run";
-    UiTest::SetUp();
-    WindowOptions o;
-    o.hidden = true;
-    o.width = kWidth;
-    o.height = kHeight;
-    o.resizable = false;
-    std::string error;
-    window = Window::Create(o, &error);
-    ASSERT_TRUE(window) << error;
-    ASSERT_TRUE(RenderSystem::UseWindow(*window, &error)) << error;
+    UiWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Resources::InstallLoader<Texture>({".png"}, [](const std::filesystem::path& f, std::string& e) { return Texture::LoadPng(f, e); });
     UiSprites::SetDefaultAtlas(UiSprites::kDefaultAtlas);  // the baked atlas
     UiSystem::InstallPainter();
-  }
-  void TearDown() override {
-    if (window) RenderSystem::WindowClosing(*window);
-    window.reset();
-    UiTest::TearDown();
   }
   std::vector<uint8_t> Frame() {
     RenderSystem::Render();
@@ -56,7 +43,6 @@ class UiGlTest : public test::UiTest {
     EXPECT_EQ(w, kWidth);
     return rgba;
   }
-  std::unique_ptr<Window> window;
 };
 
 TEST_F(UiGlTest, APanelARingAndALabelReachTheScreenInAFewCalls) {
