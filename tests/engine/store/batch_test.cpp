@@ -15,22 +15,6 @@
 namespace hl {
 namespace {
 
-// What a second connection finds in the file under `key` (-1: absent).
-int ReadFromFile(const std::filesystem::path& file, const std::string& key) {
-  sqlite3* db = nullptr;
-  int value = -1;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return value;
-}
-
 TEST(PreferenceStoreBatch, NotificationsRunAfterTheCommitInPostingOrderWithEveryValueOnDisk) {
   test::ScratchDir dir;
   const auto file = dir / "prefs.db";
@@ -40,8 +24,8 @@ TEST(PreferenceStoreBatch, NotificationsRunAfterTheCommitInPostingOrderWithEvery
     PreferenceStore::Batch outer;
     PreferenceStore::SetInt("PLAYER_COIN", 100);
     PreferenceStore::AfterCommit([&] {
-      heard.push_back("coin " + std::to_string(ReadFromFile(file, "PLAYER_COIN")) + " skin " +
-                      std::to_string(ReadFromFile(file, "PLAYER_SKIN_7")));
+      heard.push_back("coin " + std::to_string(test::StoredIntInFile(file, "PLAYER_COIN")) + " skin " +
+                      std::to_string(test::StoredIntInFile(file, "PLAYER_SKIN_7")));
     });
     {
       PreferenceStore::Batch inner;  // nested: commits with the outer one
@@ -50,7 +34,7 @@ TEST(PreferenceStoreBatch, NotificationsRunAfterTheCommitInPostingOrderWithEvery
     }
     EXPECT_TRUE(heard.empty()) << "a notification ran before the commit";
     EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN"), 100) << "reads inside the batch see its writes";
-    EXPECT_EQ(ReadFromFile(file, "PLAYER_SKIN_7"), -1) << "a write reached the file before the commit";
+    EXPECT_EQ(test::StoredIntInFile(file, "PLAYER_SKIN_7"), -1) << "a write reached the file before the commit";
   }
   EXPECT_EQ(heard, (std::vector<std::string>{"coin 100 skin 1", "second"}));
   // Outside a batch a notification runs at once.

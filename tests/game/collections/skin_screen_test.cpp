@@ -29,21 +29,6 @@ uint64_t SeedDrawing(int k, int n) {
   }
 }
 
-int StoredInFile(const std::filesystem::path& file, const std::string& key) {
-  sqlite3* db = nullptr;
-  int value = -1;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-      sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int(st, 0);
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return value;
-}
-
 class SkinScreenTest : public ::testing::Test {
  protected:
   // Page 0 with skins 4, 7 and 8 still locked, 2000 coins, on a store file.
@@ -111,8 +96,8 @@ TEST_F(SkinScreenTest, ARandomUnlockPaysAndStoresFirstThenShowsThirteenStepsInOn
 
   // Paid, drawn and stored at once, before anything is shown.
   EXPECT_EQ(PlayerData::GetInstance()->Coin(), 500);
-  EXPECT_EQ(StoredInFile(dir / "prefs.db", "PLAYER_COIN"), 500);
-  EXPECT_EQ(StoredInFile(dir / "prefs.db", "PLAYER_SKIN_7"), 1);
+  EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_COIN"), 500);
+  EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_SKIN_7"), 1);
   EXPECT_EQ(p.UnlockChosen(0), 7);
   EXPECT_FALSE(p.btns_UnlockRandom[0]->interactable());
   p.btns_UnlockRandom[0]->Click();  // ignored while it runs
@@ -149,9 +134,9 @@ TEST_F(SkinScreenTest, HidingMidAnimationFinishesTheUnlockAtOnceAndAKillKeepsCoi
   test::RunUntil(start + 0.55f);
 
   // A kill now: what the file holds is what a restart reads.
-  EXPECT_EQ(StoredInFile(dir / "prefs.db", "PLAYER_COIN"), 500);
-  EXPECT_EQ(StoredInFile(dir / "prefs.db", "PLAYER_SKIN_8"), 1);
-  const int storedSkin = StoredInFile(dir / "prefs.db", "CURRENT_SKIN_ID");
+  EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_COIN"), 500);
+  EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_SKIN_8"), 1);
+  const int storedSkin = test::StoredIntInFile(dir / "prefs.db", "CURRENT_SKIN_ID");
   EXPECT_TRUE(storedSkin == 4 || storedSkin == 7 || storedSkin == 8) << "the animation passes locked skins";
   EXPECT_EQ(SkinDataManager::WearableSkinId(storedSkin), storedSkin == 8 ? 8 : 1) << "a locked one is worn as skin 1";
 
