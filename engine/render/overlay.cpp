@@ -57,12 +57,6 @@ State& S() {
   return s;
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace
 
 void Overlay::Draw(const OverlayQuad& q) {
@@ -136,7 +130,7 @@ Vector2 Overlay::DrawText(std::string_view text, Vector2 position, const TextSty
 
 void Overlay::PushClip(const Rect& rect) {
   State& s = S();
-  s.clips.push_back(s.clips.empty() ? rect : Intersect(s.clips.back(), rect));
+  s.clips.push_back(s.clips.empty() ? rect : Intersection(s.clips.back(), rect));
 }
 
 void Overlay::PopClip() {

@@ -1,6 +1,8 @@
 #pragma once
 // Rect: an axis-aligned rectangle (x, y of its top-left corner, then width and height). Used in
 // pixels for sprites and the overlay (origin top-left, y down) and in 0..1 for texture areas.
+#include <algorithm>
+
 #include "engine/base/math.h"
 
 namespace hl {
@@ -20,5 +22,12 @@ struct Rect {
   bool empty() const { return width <= 0 || height <= 0; }
   bool operator==(const Rect&) const = default;
 };
+
+// The area two rectangles share; empty (zero width or height) where they do not meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 
 }  // namespace hl

@@ -15,12 +15,10 @@ namespace hl {
 
 namespace {
 
+// The area both share, into `out`; false where they do not meet.
 bool Intersect(const Rect& a, const Rect& b, Rect& out) {
-  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-  if (x1 <= x0 || y1 <= y0) return false;
-  out = {x0, y0, x1 - x0, y1 - y0};
-  return true;
+  out = Intersection(a, b);
+  return !out.empty();
 }
 
 // Whether any part of the widget is visible: on screen and inside every clipping parent.

@@ -82,12 +82,6 @@ State& S() {
   return s;
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 bool Overlaps(const Rect& a, const Rect& b) { return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax(); }
 
 // Widget space to screen: the 2D part of the matrix (widgets lie in their canvas's plane).
@@ -159,7 +153,7 @@ struct Visit {
     Rect bounds = ScreenBounds(toScreen, rect);
     s.screenRects[&o] = bounds;
     if (mask) {
-      clip = clipped ? Intersect(clip, bounds) : bounds;
+      clip = clipped ? Intersection(clip, bounds) : bounds;
       clipped = true;
     }
     if (button) button->RefreshVisual(group.interactable);
@@ -437,7 +431,7 @@ UiSubmitStats UiSystem::Submit() {
           s.vertices.resize(d.firstVertex);
           continue;
         }
-        d.bounds = Intersect(d.bounds, e.clip);
+        d.bounds = Intersection(d.bounds, e.clip);
       }
       s.drawn.push_back(std::move(d));
     }
