@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "sdk/facebook/app_events.h"
 #include "sdk/sdk_runtime.h"
 #include "tests/support/frame_driver.h"
+#include "tests/support/report_capture.h"
 
 namespace hl::test {
 
@@ -57,17 +59,14 @@ class AdsTest : public ::testing::Test {
     MoPubAdUnit::Use(AdUnitConfig::Defaults());
     GameAd::SetFactoryMaker({});
     frames.loop.AddPlatformTick([](double seconds) { sdk::TickClients(seconds); });  // as the app does
-    report_ = open_memstream(&reportBuffer_, &reportSize_);
-    Report::SetOutput(report_);
+    report_.emplace();
   }
   ~AdsTest() override {
     SceneManager::Reset();
     GameAd::SetFactoryMaker({});
     MoPubAdUnit::Reload();
     sdk::ResetClients();
-    Report::SetOutput(nullptr);
-    std::fclose(report_);
-    std::free(reportBuffer_);
+    report_.reset();
   }
 
   // Network settings from the command-line form, plus what the app adds.
@@ -101,17 +100,7 @@ class AdsTest : public ::testing::Test {
     frames.Frames(sdk::facebook::FB::GetClientSettings().initFrames);
   }
 
-  std::vector<nlohmann::json> ReportLines(std::string_view event) {
-    std::fflush(report_);
-    std::vector<nlohmann::json> out;
-    std::string all(reportBuffer_, reportSize_);
-    size_t start = 0;
-    for (size_t nl; (nl = all.find('\n', start)) != std::string::npos; start = nl + 1) {
-      auto line = nlohmann::json::parse(all.substr(start, nl - start));
-      if (line["event"] == event) out.push_back(line);
-    }
-    return out;
-  }
+  std::vector<nlohmann::json> ReportLines(std::string_view event) { return report_->Lines(event); }
 
   // The states the report gave one unit, in order.
   std::vector<std::string> ReportedStates(const std::string& unit) {
@@ -142,9 +131,7 @@ class AdsTest : public ::testing::Test {
   FakeFactory* factory = nullptr;
 
  private:
-  std::FILE* report_ = nullptr;
-  char* reportBuffer_ = nullptr;
-  size_t reportSize_ = 0;
+  std::optional<ReportCapture> report_;
 };
 
 }  // namespace hl::test

@@ -12,7 +12,7 @@
 #include "game/core/audio_manager.h"
 #include "game/core/player_data.h"
 #include "tests/engine/store/store_test_support.h"
-#include "tests/game/collections/report_capture.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/frame_driver.h"
 
 using namespace hl;

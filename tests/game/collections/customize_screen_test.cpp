@@ -13,7 +13,7 @@
 #include "game/collections/skin_panel.h"
 #include "game/screens/ui_manager.h"
 #include "tests/game/ads/ads_fixture.h"
-#include "tests/game/collections/report_capture.h"
+#include "tests/support/report_capture.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

@@ -14,7 +14,7 @@
 #include "game/collections/skin_panel.h"
 #include "game/screens/ui_manager.h"
 #include "tests/engine/store/store_test_support.h"
-#include "tests/game/collections/report_capture.h"
+#include "tests/support/report_capture.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

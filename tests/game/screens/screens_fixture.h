@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "sdk/sdk_runtime.h"
 #include "tests/game/ads/ads_fixture.h"
 #include "tests/game/hazards/level_scene.h"
+#include "tests/support/report_capture.h"
 
 namespace hl::test {
 
@@ -44,8 +46,7 @@ class ScreensTest : public ::testing::Test {
       factory = f.get();
       return f;
     });
-    report_ = open_memstream(&reportBuffer_, &reportSize_);
-    Report::SetOutput(report_);
+    report_.emplace();
     AudioManager::isSonance = true;
     scene = std::make_unique<LevelScene>(false);
     ad = GameObject::Create("GameAd")->AddComponent<GameAd>();
@@ -62,9 +63,7 @@ class ScreensTest : public ::testing::Test {
     sdk::ResetClients();
     UiSystem::Reset();
     Screen::SetSize(540, 1124);
-    Report::SetOutput(nullptr);
-    std::fclose(report_);
-    std::free(reportBuffer_);
+    report_.reset();
     AudioManager::isSonance = true;
     Log::SetSink({});
   }
@@ -108,17 +107,7 @@ class ScreensTest : public ::testing::Test {
   }
   void Tap(const Ref<Button>& b) { Tap(b->gameObject()); }
 
-  std::vector<nlohmann::json> ReportLines(std::string_view event) {
-    std::fflush(report_);
-    std::vector<nlohmann::json> out;
-    std::string all(reportBuffer_, reportSize_);
-    size_t start = 0;
-    for (size_t nl; (nl = all.find('\n', start)) != std::string::npos; start = nl + 1) {
-      auto line = nlohmann::json::parse(all.substr(start, nl - start));
-      if (line["event"] == event) out.push_back(line);
-    }
-    return out;
-  }
+  std::vector<nlohmann::json> ReportLines(std::string_view event) { return report_->Lines(event); }
   int Count(std::string_view event, const char* key, std::string_view value) {
     int n = 0;
     for (auto& l : ReportLines(event))
@@ -133,9 +122,7 @@ class ScreensTest : public ::testing::Test {
   Vector2 at{540, 1124};
 
  private:
-  std::FILE* report_ = nullptr;
-  char* reportBuffer_ = nullptr;
-  size_t reportSize_ = 0;
+  std::optional<ReportCapture> report_;
 };
 
 }  // namespace hl::test

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,13 @@ class ReportCapture {
     std::istringstream in(std::string(buffer_, size_));
     for (std::string line; std::getline(in, line);)
       if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+  // The lines of one event, in order.
+  std::vector<nlohmann::json> Lines(std::string_view event) {
+    std::vector<nlohmann::json> lines;
+    for (auto& l : Lines())
+      if (l["event"] == event) lines.push_back(std::move(l));
     return lines;
   }
   // "event" or "event:field" for each line, e.g. "sound:Win", "skin_unlocked:19".
