@@ -231,6 +231,10 @@ const std::vector<std::string>& MoPubAdUnit::BannerAdUnits() { return Config().b
 const std::vector<std::string>& MoPubAdUnit::InterstitialAdUnits() { return Config().interstitialAdUnits; }
 const std::vector<std::string>& MoPubAdUnit::RewardedVideoAdUnits() { return Config().rewardedVideoAdUnits; }
 const std::vector<std::string>& MoPubAdUnit::NativeAdUnits() { return Config().nativeAdUnits; }
+std::string MoPubAdUnit::FirstRewardedVideoAdUnit() {
+  const auto& units = RewardedVideoAdUnits();
+  return units.empty() ? std::string() : units.front();
+}
 
 bool MoPubAdUnit::IsHasItem(const std::vector<std::string>& array, std::string_view item) {
   for (const std::string& s : array)

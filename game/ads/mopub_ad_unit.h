@@ -82,6 +82,8 @@ class MoPubAdUnit {
   static const std::vector<std::string>& InterstitialAdUnits();
   static const std::vector<std::string>& RewardedVideoAdUnits();
   static const std::vector<std::string>& NativeAdUnits();
+  // The first rewarded video id, or "" when there is none (the collection screens' ads).
+  static std::string FirstRewardedVideoAdUnit();
 
   // Banner when the id is a banner unit, else Interstitial, else Reward, else Unknown.
   static AdType GetAdType(std::string_view adUnit);

@@ -17,13 +17,6 @@
 
 namespace hl {
 
-namespace {
-std::string FirstRewardedUnit() {
-  const auto& units = MoPubAdUnit::RewardedVideoAdUnits();
-  return units.empty() ? std::string() : units.front();
-}
-}  // namespace
-
 void DecorationPanel::Awake() {
   CustomizePanel::LoadArt();
   if (Button* b = btn_Next.get()) b->onClick.Add(this, &DecorationPanel::OnClickBtnNext);
@@ -71,7 +64,7 @@ void DecorationPanel::OnEnable() {
 
 void DecorationPanel::OnDisable() {
   GameAd::EventUserRewardReceived.Remove(this, &DecorationPanel::Get300CoinReward);
-  if (GameAd::ins && !FirstRewardedUnit().empty()) GameAd::ins->ShowAd(FirstRewardedUnit(), false, "unknown");
+  if (GameAd::ins && !MoPubAdUnit::FirstRewardedVideoAdUnit().empty()) GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), false, "unknown");
 }
 
 void DecorationPanel::OnDestroy() {
@@ -148,7 +141,7 @@ void DecorationPanel::OnClickBtnUnlock() {
 void DecorationPanel::OnClickBtnGet300Coin() {
   GameManager* gm = GameManager::Instance;
   if (!gm || !gm->AdReady() || !GameAd::ins) return;
-  GameAd::ins->ShowAd(FirstRewardedUnit(), true, "unknown");
+  GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), true, "unknown");
 }
 
 void DecorationPanel::Get300CoinReward() {

@@ -17,13 +17,6 @@
 
 namespace hl {
 
-namespace {
-std::string FirstRewardedUnit() {
-  const auto& units = MoPubAdUnit::RewardedVideoAdUnits();
-  return units.empty() ? std::string() : units.front();
-}
-}  // namespace
-
 bool SkinPanel::Setup() {
   if (setUp_) return true;
   if (!btn_Get100Coin.empty())
@@ -70,7 +63,7 @@ void SkinPanel::OnEnable() {
 void SkinPanel::OnDisable() {
   GameAd::EventUserRewardReceived.Remove(this, &SkinPanel::GetReward);
   SkinDataManager::OnSkinUnlockedEvent.Remove(this, &SkinPanel::OnSkinUnlocked);
-  if (GameAd::ins && !FirstRewardedUnit().empty()) GameAd::ins->ShowAd(FirstRewardedUnit(), false, "unknown");
+  if (GameAd::ins && !MoPubAdUnit::FirstRewardedVideoAdUnit().empty()) GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), false, "unknown");
   // A paid random unlock never waits for the screen to come back. When the screen goes with its
   // scene (the app ends) there is nothing to show: the purchase is stored already.
   for (const GameObject* o = &gameObject(); o; o = o->parent())
@@ -116,7 +109,7 @@ void SkinPanel::AskAd(const char* kind) {
   GameManager* gm = GameManager::Instance;
   if (!gm || !gm->AdReady() || !GameAd::ins) return;
   rewardType = kind;
-  GameAd::ins->ShowAd(FirstRewardedUnit(), true, "unknown");
+  GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), true, "unknown");
 }
 
 void SkinPanel::AskAdFor(SkinItem& item) {
