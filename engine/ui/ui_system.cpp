@@ -219,16 +219,22 @@ PointerEventData EventAt(const Press& p, Vector2 position) {
 }
 
 // Ends the press without a click (a full-screen ad took the screen, or a new press began).
-void CancelPress(Vector2 position) {
-  Press& p = S().press;
-  if (!p.active) return;
-  PointerEventData e = EventAt(p, position);
+// The press ends (lifted or cancelled): its up handler hears the release unless a drag already
+// took it, and its drag handler hears the drag and the press end.
+void ReleaseHandlers(const Press& p, const PointerEventData& e) {
   if (!p.upSent)
     if (auto* h = Live<IPointerUpHandler>(p.up)) h->OnPointerUp(e);
   if (auto* d = Live<IDragHandler>(p.drag)) {
     if (p.dragging) d->OnEndDrag(e);
     d->OnPressReleased(e);
   }
+}
+
+void CancelPress(Vector2 position) {
+  Press& p = S().press;
+  if (!p.active) return;
+  PointerEventData e = EventAt(p, position);
+  ReleaseHandlers(p, e);
   p = Press{};
 }
 
@@ -275,12 +281,7 @@ void MovePress(Vector2 position) {
 void EndPress(Vector2 position) {
   Press& p = S().press;
   PointerEventData e = EventAt(p, position);
-  if (!p.upSent)
-    if (auto* h = Live<IPointerUpHandler>(p.up)) h->OnPointerUp(e);
-  if (auto* d = Live<IDragHandler>(p.drag)) {
-    if (p.dragging) d->OnEndDrag(e);
-    d->OnPressReleased(e);
-  }
+  ReleaseHandlers(p, e);
   if (p.clickEligible && p.click) {
     // A click needs the release over the same handler the press found.
     const Element* hit = Hit(position);
