@@ -9,10 +9,11 @@ import datetime
 import json
 import os
 import shutil
-import sqlite3
 import subprocess
 import sys
 import tempfile
+
+from save_file import write_save
 
 game = sys.argv[1]
 assets = os.environ.get("HL_ASSETS_DIR") or sys.argv[2]
@@ -119,15 +120,6 @@ def claimed_now():
 # Today's login reward already claimed, so the bot's run pays no calendar coins.
 SAVE_KEPT = {"PLAYER_CURRENT_LEVEL": 3, "PLAYER_COIN": 120, "SKIN_UNLOCK_EXAMPLE": 1,
              "LastReward": 1, "LastRewardTime": claimed_now()}
-
-
-def write_save(folder, values):
-    os.makedirs(folder, exist_ok=True)
-    db = sqlite3.connect(os.path.join(folder, "save.db"))
-    db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
-    db.executemany("INSERT INTO prefs VALUES (?, ?)", values.items())
-    db.commit()
-    db.close()
 
 
 def save_file(folder):

@@ -4,11 +4,12 @@ leave it alone; a second copy on the same folder is refused; hand-edited values 
 nearest sound value and stay stored as they were until the game writes them."""
 import json
 import os
-import sqlite3
 import subprocess
 import sys
 import tempfile
 import time
+
+from save_file import write_save
 
 game = sys.argv[1]
 scratch = tempfile.mkdtemp(prefix="hl-save-")
@@ -27,15 +28,6 @@ def run(args, env=None, timeout=300):
 
 def listing(folder):
     return sorted(os.listdir(folder)) if os.path.isdir(folder) else None
-
-
-def write_save(folder, values):
-    os.makedirs(folder, exist_ok=True)
-    db = sqlite3.connect(os.path.join(folder, "save.db"))
-    db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
-    db.executemany("INSERT INTO prefs VALUES (?, ?)", values.items())
-    db.commit()
-    db.close()
 
 
 # --dump-prefs creates nothing and moves nothing.
