@@ -16,6 +16,8 @@ import sys
 import tempfile
 import time
 
+from save_file import write_save
+
 parser = argparse.ArgumentParser()
 parser.add_argument("game")
 parser.add_argument("--kills", type=int, default=50)
@@ -43,13 +45,8 @@ def unlocks(p):
 
 # The save starts with a few things already bought, so that losing one would show even in a
 # run where play itself unlocks nothing.
-os.makedirs(data, exist_ok=True)
 bought = {"PLAYER_SKIN_2": 1, "PLAYER_SKIN_7": 1, "PLAYER_DECORATION_3": 1, "PLAYER_COIN": 40}
-db = sqlite3.connect(os.path.join(data, "save.db"))
-db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")
-db.executemany("INSERT INTO prefs VALUES (?, ?)", bought.items())
-db.commit()
-db.close()
+write_save(data, bought)
 
 level = 1
 owned = unlocks(bought)
