@@ -54,7 +54,14 @@ int Combine(GameObject& root, const std::vector<GameObject*>& parts, const std::
   }
   const Matrix4 fromWorld = glm::inverse(root.transform().localToWorldMatrix());
   int combined = 0;
-  for (auto& [key, members] : groups) {
+  for (auto& [key, all] : groups) {
+    // A mesh placed more than once stays on its renderers: the queue draws its copies in one
+    // instanced call from the one mesh, where merging would hold every copy's vertices.
+    std::map<const Mesh*, int> uses;
+    for (const Part& part : all) ++uses[part.mesh];
+    std::vector<Part> members;
+    for (const Part& part : all)
+      if (uses[part.mesh] == 1) members.push_back(part);
     if (members.size() < 2) continue;
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;

@@ -6,9 +6,10 @@
 // the originals' renderers off. The objects themselves stay as they are (their colliders, their
 // components, their lifetime: the batch is destroyed with `root`). Only what stays put may be
 // combined: a part that moves later is not followed. Left alone: transparent materials (they
-// draw back to front one by one), renderers of inactive objects or without a mesh, and a
-// material only one part uses. A batch mesh is draw-only: its CPU arrays go once the GPU holds
-// it (a level's scenery is megabytes of vertices), so it is made for the one window it is drawn in.
+// draw back to front one by one), renderers of inactive objects or without a mesh, a material
+// only one part uses, and parts that share one mesh (the render queue draws their copies in one
+// instanced call from the one mesh). A batch mesh is draw-only: its CPU arrays go once the GPU
+// holds it, so it is made for the one window it is drawn in.
 #include <string>
 #include <vector>
 

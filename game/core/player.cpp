@@ -93,7 +93,7 @@ void Player::UpdateSkin(int skinId) {
   TexturePtr tex = Resources::Load<Texture>("PlayerSkinTextures/" + std::to_string(skinId));
   if (mat && tex) mat->SetTexture("_MainTex", tex);
   // The picture itself stays undecoded until it is drawn.
-  if (tex && tex->width() > 256 && tex->height() > 256)
+  if (tex && tex->width() > 0 && tex->height() > 0)
     PlayerData::GetInstance()->SetCurThemeColor(SkinThemeColour(skinId, *tex));
   if (trail && trail->sharedMaterial) trail->sharedMaterial->SetColor("_Color", PlayerData::GetInstance()->CurThemeColor());
 

@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTable = "PlayerSkinTextures/themes";
-constexpr int kThemeX = 256, kThemeY = 256;
 
 struct Known {
   std::vector<fs::path> roots;  // the asset folders these were found in
@@ -87,7 +86,7 @@ Color SkinThemeColour(int skinId, const Texture& texture) {
   if (baked != k.baked.end() && picture && picture->parent_path() == k.tableFolder)
     theme = baked->second;
   else
-    theme = texture.PeekPixel(kThemeX, kThemeY);
+    theme = texture.PeekPixel(texture.width() / 2, texture.height() / 2);
   return k.themes[skinId] = theme;
 }
 

@@ -1,5 +1,5 @@
 // Runs the real hl-baker into a temporary folder and checks what the game relies on: skin
-// textures with distinct theme colours at pixel (256, 256) and a table of them, models that
+// textures with distinct theme colours at their centre and a table of them, models that
 // load with normals and in-range UVs and face the right way, clean short sounds, and a
 // deterministic bake.
 #include <gtest/gtest.h>
@@ -133,13 +133,14 @@ TEST_F(BakerOutput, SkinTexturesCarDistinctSaturatedThemeColoursAtTheCentre) {
   for (int id = 1; id <= baker::kSkinCount; ++id) {
     SCOPED_TRACE("skin " + std::to_string(id));
     Picture pic = LoadPicture(dir_ / "PlayerSkinTextures" / (std::to_string(id) + ".png"));
-    ASSERT_GE(pic.width, 257);
-    ASSERT_GE(pic.height, 257);
-    Rgba c = pic.At(256, 256);
+    ASSERT_GE(pic.width, 32);
+    ASSERT_GE(pic.height, 32);
+    const int cx = pic.width / 2, cy = pic.height / 2;
+    Rgba c = pic.At(cx, cy);
     // The same colour all around, so reading rows from the top or the bottom agrees.
-    for (int dy = -8; dy <= 8; ++dy)
-      for (int dx = -8; dx <= 8; ++dx) {
-        Rgba n = pic.At(256 + dx, 256 + dy);
+    for (int dy = -4; dy <= 4; ++dy)
+      for (int dx = -4; dx <= 4; ++dx) {
+        Rgba n = pic.At(cx + dx, cy + dy);
         ASSERT_TRUE(n.r == c.r && n.g == c.g && n.b == c.b) << dx << "," << dy;
       }
     int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});

@@ -43,6 +43,18 @@ Image::Image(int width, int height, Color fill)
   Fill(fill);
 }
 
+Image Image::HalfSize() const {
+  Image half(width_ / 2, height_ / 2);
+  for (int y = 0; y < half.height_; ++y)
+    for (int x = 0; x < half.width_; ++x)
+      for (int c = 0; c < 4; ++c) {
+        auto at = [&](int sx, int sy) { return rgba_[(static_cast<size_t>(sy) * width_ + sx) * 4 + c]; };
+        const int sum = at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1);
+        half.rgba_[(static_cast<size_t>(y) * half.width_ + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+      }
+  return half;
+}
+
 Color Image::Get(int x, int y) const {
   const uint8_t* p = &rgba_[(static_cast<size_t>(y) * width_ + x) * 4];
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};

@@ -237,13 +237,16 @@ Image PaintSkin(const SkinTheme& theme) {
 
 void BakeSkinTextures(BakeContext& ctx) {
   ctx.BeginFamily("skin textures");
-  // Beside the pictures, each one's theme colour as the game reads it at pixel (256, 256): one
-  // skin a line, easy to compare between bakes.
+  // A car is a hundred pixels or so on a phone's screen: the skins it wears are stored at half
+  // the size they are painted at, a quarter of the memory on the GPU. Beside the pictures, each
+  // one's theme colour as the game reads it at the centre pixel: one skin a line, easy to
+  // compare between bakes.
   std::string themes;
   for (int id = 1; id <= kSkinCount; ++id) {
-    const Image skin = PaintSkin(Theme(id));
+    const Image skin = PaintSkin(Theme(id)).HalfSize();
     ctx.WritePng("PlayerSkinTextures/" + std::to_string(id), skin);
-    const uint8_t* p = &skin.Rgba()[(static_cast<size_t>(256) * skin.Width() + 256) * 4];
+    const size_t centre = static_cast<size_t>(skin.Height() / 2) * skin.Width() + skin.Width() / 2;
+    const uint8_t* p = &skin.Rgba()[centre * 4];
     themes += (themes.empty() ? "\n  \"" : ",\n  \"") + std::to_string(id) + "\": [" + std::to_string(p[0]) + ", " +
               std::to_string(p[1]) + ", " + std::to_string(p[2]) + ", " + std::to_string(p[3]) + "]";
   }

@@ -82,4 +82,25 @@ TEST_F(StaticBatchTest, OneDrawPerOpaqueMaterialPlacedWhereThePartsStand) {
   EXPECT_EQ(RenderSystem::lastFrameDrawCalls(), 0);
 }
 
+// Copies of one mesh are not merged: each stays on its renderer and the queue draws them in
+// one instanced call, so the level holds that mesh's vertices once.
+TEST_F(StaticBatchTest, CopiesOfOneMeshStayInstancedBesideAMergedBatch) {
+  test::MakeCamera();
+  GameObject* root = GameObject::Create("Road");
+  auto green = test::Unlit(Color(0, 1, 0, 1));
+  MeshPtr tree = PrimitiveMeshes::Cube();
+  std::vector<GameObject*> parts;
+  for (float x : {-4.0f, -2.0f, 0.0f, 2.0f})
+    parts.push_back(&test::MakeMeshObject("tree", tree, green, {x, 0, 10}).gameObject());
+  for (float y : {3.0f, -3.0f})
+    parts.push_back(&test::MakeMeshObject("rock", PrimitiveMeshes::Cube(), green, {0, y, 10}).gameObject());
+  for (GameObject* o : parts) o->transform().SetParent(&root->transform(), true);
+
+  EXPECT_EQ(StaticBatch::Combine(*root, parts), 2);
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(parts[i]->GetComponent<MeshRenderer>()->enabled()) << "tree " << i;
+  EXPECT_EQ(BatchMesh(*root, root->childCount() - 1).positions.size(), 2 * tree->positions.size());
+  RenderSystem::Render();
+  EXPECT_EQ(RenderSystem::lastFrameDrawCalls(), 2);  // the trees instanced, the rocks merged
+}
+
 }  // namespace

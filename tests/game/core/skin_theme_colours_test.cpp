@@ -1,5 +1,5 @@
 // A skin's theme colour comes from the baker's table beside the skin textures, and from the
-// picture's own pixel (256, 256) where the table cannot speak for it: a skin it does not name,
+// picture's own centre pixel where the table cannot speak for it: a skin it does not name,
 // a designer's picture in another folder, or a table that is malformed (reported once, naming
 // the file and the skin).
 #include <gtest/gtest.h>
