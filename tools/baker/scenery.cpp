@@ -76,13 +76,11 @@ Mesh Flowers() {
     float a = i * 2.4f, r = 0.12f + 0.06f * (i % 3);
     Vector3 base{std::cos(a) * r, 0, std::sin(a) * r};
     float h = 0.35f + 0.1f * (i % 3);
-    Post(b, base, 0.015f, 0.012f, h, Swatch::Grass, 5);
-    for (int p = 0; p < 5; ++p) {
-      float pa = p * 2 * kPi / 5;
-      Ball(b, base + Vector3(std::cos(pa) * 0.05f, h, std::sin(pa) * 0.05f), 0.04f, petals[i % 5],
-           {1, 0.5f, 1}, 6);
-    }
-    Ball(b, base + Vector3(0, h + 0.01f, 0), 0.03f, Swatch::Orange, Vector3(1), 6);
+    Post(b, base, 0.015f, 0.012f, h, Swatch::Grass, 4);
+    // The petals as one five-lobed cushion: a flower is a few pixels across on the screen, and a
+    // patch is placed dozens of times along a road.
+    Ball(b, base + Vector3(0, h, 0), 0.085f, petals[i % 5], {1, 0.35f, 1}, 5);
+    Ball(b, base + Vector3(0, h + 0.02f, 0), 0.03f, Swatch::Orange, Vector3(1), 4);
   }
   return b.Take("Flowers");
 }
