@@ -19,6 +19,7 @@ const FontLibrary* FontLibrary::Load(std::string& error) {
   so.Bind("TTF_OpenFont", l.OpenFont);
   so.Bind("TTF_CloseFont", l.CloseFont);
   so.Bind("TTF_SetFontHinting", l.SetFontHinting);
+  so.Bind("TTF_SetFontSize", l.SetFontSize);
   so.Bind("TTF_FontAscent", l.FontAscent);
   so.Bind("TTF_FontDescent", l.FontDescent);
   so.Bind("TTF_FontLineSkip", l.FontLineSkip);

@@ -16,6 +16,7 @@ struct FontLibrary {
   decltype(&::TTF_OpenFont) OpenFont = nullptr;
   decltype(&::TTF_CloseFont) CloseFont = nullptr;
   decltype(&::TTF_SetFontHinting) SetFontHinting = nullptr;
+  decltype(&::TTF_SetFontSize) SetFontSize = nullptr;
   decltype(&::TTF_FontAscent) FontAscent = nullptr;
   decltype(&::TTF_FontDescent) FontDescent = nullptr;
   decltype(&::TTF_FontLineSkip) FontLineSkip = nullptr;

@@ -1,8 +1,6 @@
 #include "engine/render/fonts.h"
 
-#include <map>
 #include <string>
-#include <utility>
 
 #include "engine/base/log.h"
 
@@ -17,12 +15,16 @@ struct State {
   bool initTried = false;
   bool ready = false;
   bool reported = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts;
+  struct Weight {
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+    bool failed = false;
+  };
+  Weight weights[2];  // regular, bold
 
   ~State() {
-    for (auto& [k, f] : fonts)
-      if (f) ttf->CloseFont(f);
-    fonts.clear();
+    for (Weight& w : weights)
+      if (w.font) ttf->CloseFont(w.font);
     if (ready) ttf->Quit();
   }
 };
@@ -51,16 +53,29 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
     if (s.ttf && !s.ready) ReportOnce(std::string("SDL2_ttf did not start (") + TTF_GetError() + ")");
   }
   if (!s.ready || pixelSize <= 0) return nullptr;
-  auto key = std::make_pair(pixelSize, bold);
-  if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
+  State::Weight& w = s.weights[bold ? 1 : 0];
+  if (w.failed) return nullptr;
   const char* path = bold ? kBold : kRegular;
-  TTF_Font* font = s.ttf->OpenFont(path, pixelSize);
-  if (!font)
-    ReportOnce(std::string("cannot open the font ") + path + " (" + TTF_GetError() + ")");
-  else
-    s.ttf->SetFontHinting(font, TTF_HINTING_LIGHT);
-  s.fonts[key] = font;
-  return font;
+  if (!w.font) {
+    w.font = s.ttf->OpenFont(path, pixelSize);
+    if (!w.font) {
+      w.failed = true;
+      ReportOnce(std::string("cannot open the font ") + path + " (" + TTF_GetError() + ")");
+      return nullptr;
+    }
+    s.ttf->SetFontHinting(w.font, TTF_HINTING_LIGHT);
+    w.pixelSize = pixelSize;
+  }
+  if (w.pixelSize != pixelSize) {
+    if (s.ttf->SetFontSize(w.font, pixelSize) != 0) {
+      ReportOnce(std::string("cannot size the font ") + path + " to " + std::to_string(pixelSize) + " pixels (" +
+                 TTF_GetError() + ")");
+      w.pixelSize = 0;  // unknown now: the next Get() sets it again
+      return nullptr;
+    }
+    w.pixelSize = pixelSize;
+  }
+  return w.font;
 }
 
 const FontLibrary& Fonts::Ttf() { return *S().ttf; }
