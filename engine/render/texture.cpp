@@ -60,6 +60,15 @@ TexturePtr Texture::LoadPng(const std::filesystem::path& file, std::string& erro
 }
 
 void Texture::Decode() const {
+  if (!alpha_.empty()) {
+    rgba_.resize(alpha_.size() * 4);
+    for (size_t i = 0; i < alpha_.size(); ++i) {
+      rgba_[i * 4] = rgba_[i * 4 + 1] = rgba_[i * 4 + 2] = 255;
+      rgba_[i * 4 + 3] = alpha_[i];
+    }
+    std::vector<uint8_t>().swap(alpha_);
+    return;
+  }
   if (png_.empty() || decoded_) return;
   decoded_ = true;
   int w = 0, h = 0, channels = 0;
@@ -75,6 +84,12 @@ void Texture::Decode() const {
 }
 
 void Texture::ReleasePixels() const {
+  if (whiteWithAlpha && !renderTarget && png_.empty() && !rgba_.empty()) {
+    alpha_.resize(rgba_.size() / 4);
+    for (size_t i = 0; i < alpha_.size(); ++i) alpha_[i] = rgba_[i * 4 + 3];
+    std::vector<uint8_t>().swap(rgba_);
+    return;
+  }
   if (png_.empty() || !decoded_ || edited_) return;
   std::vector<uint8_t>().swap(rgba_);
   decoded_ = false;

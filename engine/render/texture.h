@@ -61,7 +61,9 @@ class Texture {
     return rgba_;
   }
   // Lets go of the CPU pixels of a picture that can be decoded again from its file and was not
-  // written to (the renderer calls it once the GPU has a copy); they come back when read.
+  // written to (the renderer calls it once the GPU has a copy); they come back when read. A
+  // picture made in code that is white with alpha keeps only its alpha, a quarter of the bytes,
+  // and is made whole again when read or written.
   void ReleasePixels() const;
   // Bumped by Apply(): the renderer re-uploads when it changes.
   uint64_t version() const { return version_; }
@@ -86,6 +88,7 @@ class Texture {
   int height_ = 0;
   mutable std::vector<uint8_t> rgba_;
   mutable std::vector<uint8_t> png_;  // the file it was read from, if any
+  mutable std::vector<uint8_t> alpha_;  // a white picture's alpha while its rgba_ is let go
   mutable bool decoded_ = false;      // rgba_ holds png_'s pixels
   bool edited_ = false;               // SetPixel wrote: the pixels are no longer the file's
   std::string source_;                // its path, for the message when decoding fails

@@ -88,6 +88,24 @@ TEST(TextureTest, PixelsFromAFileComeBackAfterBeingLetGoUnlessEdited) {
   EXPECT_EQ(t->PeekPixel(0, 0), Color(0, 0, 0, 1));
 }
 
+// A white picture made in code (a glyph atlas, a rendered text) keeps only its alpha once the GPU
+// has it, and reads and takes writes as before.
+TEST(TextureTest, AWhitePictureMadeInCodeKeepsItsAlphaWhenLetGo) {
+  Texture t(3, 1, Color(1, 1, 1, 0));
+  t.whiteWithAlpha = true;
+  t.SetPixel(1, 0, Color(1, 1, 1, 0.5f));
+  t.ReleasePixels();
+  EXPECT_EQ(t.GetPixel(1, 0), Color(1, 1, 1, 128 / 255.0f));
+  EXPECT_EQ(t.GetPixel(0, 0), Color(1, 1, 1, 0));
+  t.ReleasePixels();
+  t.SetPixel(2, 0, Color(1, 1, 1, 1));
+  EXPECT_EQ(t.rgba(), (std::vector<uint8_t>{255, 255, 255, 0, 255, 255, 255, 128, 255, 255, 255, 255}));
+  // Any other picture made in code has nothing to be made again from: it keeps its pixels.
+  Texture red(1, 1, Color(1, 0, 0, 1));
+  red.ReleasePixels();
+  EXPECT_EQ(red.GetPixel(0, 0), Color(1, 0, 0, 1));
+}
+
 TEST(TextureTest, UnreadableFilesFailWithTheFileNamed) {
   std::string error;
   auto missing = TempFile("does_not_exist.png");
