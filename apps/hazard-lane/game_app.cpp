@@ -51,6 +51,7 @@ int DumpPrefs(const Options& options) {
 }
 
 int RunGame(Options options, const char* argv0) {
+  KeepLargeBlocksApart();
   std::optional<ReplayReader> replay;
   if (!options.replay.empty()) {
     std::string error;
@@ -97,8 +98,12 @@ int RunGame(Options options, const char* argv0) {
   // mark beside level 10.)
   constexpr int kMarks[] = {10, 100};
   long peakAt[std::size(kMarks)] = {-1, -1};
+  // Often enough that what a closed screen or a finished level let go is given back before the
+  // next one is built, seldom enough to cost nothing a frame.
+  constexpr int kFramesBetweenReturns = 300;
   while (true) {
     if (!session.Frame(levelsDone)) break;
+    if (session.frame() % kFramesBetweenReturns == 0) ReturnFreedMemory();
     // A game scene that names what does not exist is not played (the loader said why).
     if (GameSceneRefused()) {
       status = 1;
