@@ -63,8 +63,10 @@ void SkinItem::UpdateUnlockState() {
   SetShown(btn_WatchAd, locked && adSkin);
   if (!material_) return;
   if (locked) {
+    // A locked skin shows as a silhouette: its picture is not held for it.
     material_->SetShader(Shader::Find("Unlit/Color"));
     material_->SetColor("_Color", Color::Black());
+    material_->SetTexture("_MainTex", nullptr);
   } else {
     material_->SetShader(Shader::Find("Standard"));
     material_->SetColor("_Color", Color::White());

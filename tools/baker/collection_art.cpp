@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kAtlasSize = 1024;
 constexpr int kPictureWidth = 512, kPictureHeight = 256;
+constexpr int kAtlasPad = 4;
 
 struct ThemeLook {
   Color skyTop, skyBottom, ground, groundFar;
@@ -102,6 +103,7 @@ class Shelf {
     rowHeight_ = std::max(rowHeight_, h);
     return r;
   }
+  int Bottom() const { return y_ + rowHeight_; }
 
  private:
   static constexpr int kPad = 4;
@@ -144,8 +146,9 @@ void BakeCollectionArt(BakeContext& ctx) {
     atlas.FillRoundedRect(r.x0, r.y0 + 6, r.x1, r.y1, 36, Shade(Color::White(), 0.72f));
     atlas.FillRoundedRect(r.x0, r.y0, r.x1, r.y1 - 6, 36, Color::White());
   });
-  add("Customize/Cell", 200, 200, 40, [&](PixelRect r) { RoundedPanel(atlas, r, 32, Hex("#F7F4EE"), Hex("#D9D2C5"), 4); });
-  add("Customize/CellSelected", 200, 200, 40, [&](PixelRect r) { RoundedPanel(atlas, r, 32, Hex("#FFF3DF"), Hex("#FF9A1F"), 8); });
+  // Cells are nine-sliced: their middle is one colour, so a small picture stretches as well.
+  add("Customize/Cell", 100, 100, 40, [&](PixelRect r) { RoundedPanel(atlas, r, 32, Hex("#F7F4EE"), Hex("#D9D2C5"), 4); });
+  add("Customize/CellSelected", 100, 100, 40, [&](PixelRect r) { RoundedPanel(atlas, r, 32, Hex("#FFF3DF"), Hex("#FF9A1F"), 8); });
   add("Customize/Marker", 40, 40, 0, [&](PixelRect r) { atlas.FillCircle(r.CenterX(), r.CenterY(), 18, Color::White()); });
   add("Customize/Lock", 96, 96, 0, [&](PixelRect r) {
     float cx = r.CenterX();
@@ -190,6 +193,8 @@ void BakeCollectionArt(BakeContext& ctx) {
       atlas.FillCircle(r.CenterX() + dx * 14, r.CenterY() + dy * 14, 5, Hex("#3A4660"));
   });
 
+  // As tall as the pictures and shelves need: the rest would be megabytes of nothing on the GPU.
+  atlas = atlas.Top((shelf.Bottom() + kAtlasPad + 3) / 4 * 4);
   ctx.WritePng(kCollectionsAtlas, atlas);
   std::string json = "{\n  \"texture\": \"" + std::string(kCollectionsAtlas) + "\",\n  \"sprites\": [\n";
   for (size_t i = 0; i < sprites.size(); ++i) {

@@ -43,6 +43,12 @@ Image::Image(int width, int height, Color fill)
   Fill(fill);
 }
 
+Image Image::Top(int rows) const {
+  Image top(width_, std::clamp(rows, 0, height_));
+  std::copy(rgba_.begin(), rgba_.begin() + static_cast<long>(top.rgba_.size()), top.rgba_.begin());
+  return top;
+}
+
 Image Image::HalfSize() const {
   Image half(width_ / 2, height_ / 2);
   for (int y = 0; y < half.height_; ++y)

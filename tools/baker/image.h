@@ -52,6 +52,8 @@ class Image {
   // Copies `src` with its top-left corner at (x, y), blending by its alpha.
   void Draw(const Image& src, int x, int y);
 
+  // The top `rows` rows, exactly.
+  Image Top(int rows) const;
   // Half as wide and high, each pixel the mean of the 2×2 it stands for (odd edges dropped).
   Image HalfSize() const;
 
