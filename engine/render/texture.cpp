@@ -59,7 +59,20 @@ TexturePtr Texture::LoadPng(const std::filesystem::path& file, std::string& erro
   return t;
 }
 
+TexturePtr Texture::MakeRenderTarget(int width, int height) {
+  auto t = std::make_shared<Texture>(0, 0);
+  t->width_ = std::max(width, 0);
+  t->height_ = std::max(height, 0);
+  t->renderTarget = true;
+  return t;
+}
+
 void Texture::Decode() const {
+  if (rgba_.empty() && alpha_.empty() && png_.empty()) {
+    // A render target's pixels, asked for on the CPU for the first time.
+    rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    return;
+  }
   if (!alpha_.empty()) {
     rgba_.resize(alpha_.size() * 4);
     for (size_t i = 0; i < alpha_.size(); ++i) {

@@ -38,6 +38,9 @@ class Texture {
   // app can install it for "…png" resources.
   static TexturePtr LoadPng(const std::filesystem::path& file, std::string& error);
   static TexturePtr DecodePng(const void* data, size_t size, std::string& error);
+  // A texture the GPU draws into (renderTarget set): it holds no CPU pixels unless they are read,
+  // and then they read as cleared.
+  static TexturePtr MakeRenderTarget(int width, int height);
   // A shared 1×1 white texture (what untextured materials sample).
   static const TexturePtr& White();
   // A shared soft round dot, the default particle look.

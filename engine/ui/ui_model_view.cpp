@@ -51,9 +51,8 @@ void UiModelView::PopulateMesh(UiMesh& mesh, const LocalRect& rect, float pixels
   int w = std::clamp(static_cast<int>(std::lround(rect.width * pixelsPerUnit)), 1, MaxTextureSize);
   int h = std::clamp(static_cast<int>(std::lround(rect.height * pixelsPerUnit)), 1, MaxTextureSize);
   if (!target_ || target_->width() != w || target_->height() != h) {
-    target_ = std::make_shared<Texture>(w, h);
+    target_ = Texture::MakeRenderTarget(w, h);
     target_->name = gameObject().name() + " (model view)";
-    target_->renderTarget = true;
     target_->mipmaps = false;
     target_->wrapMode = TextureWrapMode::Clamp;
   }

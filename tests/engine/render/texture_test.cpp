@@ -90,7 +90,7 @@ TEST(TextureTest, PixelsFromAFileComeBackAfterBeingLetGoUnlessEdited) {
 
 // A white picture made in code (a glyph atlas, a rendered text) keeps only its alpha once the GPU
 // has it, and reads and takes writes as before.
-TEST(TextureTest, AWhitePictureMadeInCodeKeepsItsAlphaWhenLetGo) {
+TEST(TextureTest, PicturesMadeInCodeHoldOnlyThePixelsTheyNeed) {
   Texture t(3, 1, Color(1, 1, 1, 0));
   t.whiteWithAlpha = true;
   t.SetPixel(1, 0, Color(1, 1, 1, 0.5f));
@@ -100,6 +100,12 @@ TEST(TextureTest, AWhitePictureMadeInCodeKeepsItsAlphaWhenLetGo) {
   t.ReleasePixels();
   t.SetPixel(2, 0, Color(1, 1, 1, 1));
   EXPECT_EQ(t.rgba(), (std::vector<uint8_t>{255, 255, 255, 0, 255, 255, 255, 128, 255, 255, 255, 255}));
+  // A render target holds no pixels until read, then reads as cleared and takes writes.
+  TexturePtr target = Texture::MakeRenderTarget(2, 2);
+  EXPECT_EQ(target->GetPixel(1, 1), Color::Clear());
+  target->SetPixel(0, 1, Color(0, 1, 0, 1));
+  EXPECT_EQ(target->rgba().size(), 16u);
+  EXPECT_EQ(target->GetPixel(0, 1), Color(0, 1, 0, 1));
   // Any other picture made in code has nothing to be made again from: it keeps its pixels.
   Texture red(1, 1, Color(1, 0, 0, 1));
   red.ReleasePixels();
