@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev libglm-dev nlohmann-json3-dev libtinygltf-dev libstb-dev
   libcli11-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev

@@ -36,7 +36,7 @@ class AudioClip {
   const std::vector<int16_t>& data() const { return samples_; }
 
  private:
-  friend class MixerAudioBackend;
+  friend class DeviceAudioBackend;
   AudioClip(std::string name, int frequency, int channels, std::vector<int16_t> samples);
 
   std::string name_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/audio/mixer_audio_backend.h"
+#include "engine/audio/device_audio_backend.h"
 #include "engine/audio/silent_audio_backend.h"
 #include "engine/base/log.h"
 
@@ -22,11 +22,11 @@ State& S() {
 
 void AudioSystem::Init(bool headless) {
   auto& s = S();
-  s.backend.reset();  // a mixer must close before another opens
+  s.backend.reset();  // a device must close before another opens
   if (!headless) {
     std::string error;
-    if (auto mixer = MixerAudioBackend::Open(error)) {
-      s.backend = std::move(mixer);
+    if (auto device = DeviceAudioBackend::Open(error)) {
+      s.backend = std::move(device);
       return;
     }
     Log::Warning("audio: " + error + "; sounds are silent");

@@ -1,5 +1,5 @@
 #pragma once
-// AudioSystem: the app's one sound output. Init picks the backend: the SDL mixer when a device
+// AudioSystem: the app's one sound output. Init picks the backend: the sound device when one
 // opens, else the silent backend (always in --headless runs). It never fails: without a device
 // it says so in one line and carries on silently. Whatever the backend, it remembers what was
 // played, so tests and the run report can see sounds.

@@ -2,6 +2,8 @@
 // component, and the SDL mixer on SDL's dummy driver.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -178,11 +180,11 @@ TEST_F(AudioSystemTest, NoDeviceFallsBackToSilentWithOneLine) {
   EXPECT_EQ(AudioSystem::PlayingCount(), 1);
 }
 
-TEST_F(AudioSystemTest, MixerOnTheDummyDriverOverlapsAndKeepsClipsAliveWhileTheySound) {
+TEST_F(AudioSystemTest, TheDeviceOnTheDummyDriverOverlapsAndKeepsClipsAliveWhileTheySound) {
   ScopedAudioDriver driver("dummy");
   AudioSystem::Init(false);
   ASSERT_FALSE(AudioSystem::IsSilent()) << (lines_.empty() ? "" : lines_[0]);
-  EXPECT_EQ(AudioSystem::BackendName(), "sdl-mixer");
+  EXPECT_EQ(AudioSystem::BackendName(), "sdl-audio");
   EXPECT_TRUE(lines_.empty());
 
   // Long clips at a rate and layout the device does not use, so each is converted.
@@ -211,6 +213,23 @@ TEST_F(AudioSystemTest, MixerOnTheDummyDriverOverlapsAndKeepsClipsAliveWhileThey
   other.reset();  // its device copy is freed after the device closed
   AudioSystem::Play(Tone("Win", 0.1f));
   EXPECT_EQ(AudioSystem::PlayingCount(), 1);
+}
+
+// The device's thread plays voices through: a short clip ends on its own, a paused one holds.
+TEST_F(AudioSystemTest, TheDeviceEndsAShortClipOnItsOwnButNotWhilePaused) {
+  ScopedAudioDriver driver("dummy");
+  AudioSystem::Init(false);
+  ASSERT_FALSE(AudioSystem::IsSilent());
+  auto waitForSilence = [](double seconds) {
+    for (double waited = 0; waited < seconds && AudioSystem::PlayingCount() > 0; waited += 0.01) SDL_Delay(10);
+    return AudioSystem::PlayingCount() == 0;
+  };
+  AudioSystem::SetPaused(true);
+  AudioSystem::Play(Tone("CoinCollect", 0.05f));
+  EXPECT_FALSE(waitForSilence(0.3)) << "a paused device moved on";
+  AudioSystem::SetPaused(false);
+  EXPECT_TRUE(waitForSilence(3.0)) << "the clip never ended";
+  AudioSystem::Shutdown();
 }
 
 TEST_F(AudioSystemTest, EmptyClipCountsButTakesNoVoice) {
