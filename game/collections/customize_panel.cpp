@@ -16,6 +16,8 @@ namespace hl {
 void CustomizePanel::LoadArt() {
   // Cheap to repeat (the table is small, the picture cached), and it survives a sprite reset.
   UiSprites::LoadAtlas("UI/Collections");
+  // The scenery pictures: their picture is decoded only once the scenery page draws them.
+  UiSprites::LoadAtlas("UI/Decorations");
 }
 
 void CustomizePanel::Awake() {

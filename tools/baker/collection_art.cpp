@@ -115,20 +115,41 @@ void RoundedPanel(Image& img, const PixelRect& r, float radius, const Color& fil
   img.FillRoundedRect(r.x0 + edgeWidth, r.y0 + edgeWidth, r.x1 - edgeWidth, r.y1 - edgeWidth, radius - edgeWidth, fill);
 }
 
+// One atlas's picture and its sprite table.
+void WriteAtlas(BakeContext& ctx, const char* path, const Image& atlas, const std::vector<Packed>& sprites) {
+  ctx.WritePng(path, atlas);
+  std::string json = "{\n  \"texture\": \"" + std::string(path) + "\",\n  \"sprites\": [\n";
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const Packed& s = sprites[i];
+    json += "    {\"name\": \"" + s.name + "\", \"rect\": [" + std::to_string(s.rect.x0) + ", " + std::to_string(s.rect.y0) +
+            ", " + std::to_string(s.rect.Width()) + ", " + std::to_string(s.rect.Height()) + "]";
+    if (s.border[0] > 0)
+      json += ", \"border\": [" + std::to_string(s.border[0]) + ", " + std::to_string(s.border[1]) + ", " +
+              std::to_string(s.border[2]) + ", " + std::to_string(s.border[3]) + "]";
+    json += i + 1 < sprites.size() ? "},\n" : "}\n";
+  }
+  json += "  ]\n}\n";
+  ctx.WriteText(path, ".json", json);
+}
+
 }  // namespace
 
 void BakeCollectionArt(BakeContext& ctx) {
   ctx.BeginFamily("collection art");
-  Image atlas(kAtlasSize, kAtlasSize);
-  std::vector<Packed> sprites;
+  // The scenery pictures on their own atlas: the skins page, open first, never loads them.
+  Image pictures(kAtlasSize, 2 * kPictureHeight);
+  std::vector<Packed> pictureSprites;
   const Image palette = PaintPalette();
   for (int theme = 0; theme < 4; ++theme) {
     int x = (theme % 2) * kPictureWidth, y = (theme / 2) * kPictureHeight;
-    atlas.Draw(PaintDecoration(theme, palette), x, y);
-    sprites.push_back({"Customize/Decoration" + std::to_string(theme + 1), {x, y, x + kPictureWidth, y + kPictureHeight}});
+    pictures.Draw(PaintDecoration(theme, palette), x, y);
+    pictureSprites.push_back({"Customize/Decoration" + std::to_string(theme + 1), {x, y, x + kPictureWidth, y + kPictureHeight}});
   }
+  WriteAtlas(ctx, kDecorationsAtlas, pictures, pictureSprites);
 
-  Shelf shelf(2 * kPictureHeight + 4);
+  Image atlas(kAtlasSize, kAtlasSize);
+  std::vector<Packed> sprites;
+  Shelf shelf(0);
   auto add = [&](const char* name, int w, int h, int border, auto&& paint) {
     PixelRect r = shelf.Place(w, h);
     paint(r);
@@ -195,19 +216,7 @@ void BakeCollectionArt(BakeContext& ctx) {
 
   // As tall as the pictures and shelves need: the rest would be megabytes of nothing on the GPU.
   atlas = atlas.Top((shelf.Bottom() + kAtlasPad + 3) / 4 * 4);
-  ctx.WritePng(kCollectionsAtlas, atlas);
-  std::string json = "{\n  \"texture\": \"" + std::string(kCollectionsAtlas) + "\",\n  \"sprites\": [\n";
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    const Packed& s = sprites[i];
-    json += "    {\"name\": \"" + s.name + "\", \"rect\": [" + std::to_string(s.rect.x0) + ", " + std::to_string(s.rect.y0) +
-            ", " + std::to_string(s.rect.Width()) + ", " + std::to_string(s.rect.Height()) + "]";
-    if (s.border[0] > 0)
-      json += ", \"border\": [" + std::to_string(s.border[0]) + ", " + std::to_string(s.border[1]) + ", " +
-              std::to_string(s.border[2]) + ", " + std::to_string(s.border[3]) + "]";
-    json += i + 1 < sprites.size() ? "},\n" : "}\n";
-  }
-  json += "  ]\n}\n";
-  ctx.WriteText(kCollectionsAtlas, ".json", json);
+  WriteAtlas(ctx, kCollectionsAtlas, atlas, sprites);
 }
 
 }  // namespace hl::baker
