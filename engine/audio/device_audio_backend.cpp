@@ -62,9 +62,7 @@ std::unique_ptr<DeviceAudioBackend> DeviceAudioBackend::Open(std::string& error)
   SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
     error = std::string("cannot open the sound device (") + SDL_GetError() + ")";
-    backend.reset();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+    return nullptr;  // the backend's destructor quits the audio subsystem
   }
   backend->device_ = device;
   SDL_PauseAudioDevice(device, 0);
