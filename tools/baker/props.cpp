@@ -168,7 +168,8 @@ Mesh Coin() {
 
 Mesh CoinPile() {
   MeshBuilder b;
-  // Coins lying flat in a mound, plus a few standing ones on top.
+  // Coins lying flat in a mound, plus a few standing ones on top. A bonus road places dozens of
+  // piles in view at once: the coins are kept to a few segments each.
   int n = 0;
   for (int layer = 0; layer < 4; ++layer) {
     int count = 9 - layer * 2;
@@ -178,14 +179,14 @@ Mesh CoinPile() {
       float rr = i == 0 ? 0.0f : ring;
       b.Push({std::cos(a) * rr, 0.04f + layer * 0.07f, std::sin(a) * rr},
              {-90 + Hash01(n, 1) * 16 - 8, Hash01(n, 2) * 360, 0});
-      CoinShape(b, 0.2f, 0.06f, false, 10);
+      CoinShape(b, 0.2f, 0.06f, false, 8);
       b.Pop();
     }
   }
   for (int i = 0; i < 3; ++i) {
     float a = 2 * kPi * i / 3;
     b.Push({std::cos(a) * 0.15f, 0.42f, std::sin(a) * 0.15f}, {0, i * 60.0f + 20, 15});
-    CoinShape(b, 0.2f, 0.06f, true, 12);
+    CoinShape(b, 0.2f, 0.06f, true, 10);
     b.Pop();
   }
   return b.Take("CoinPile");

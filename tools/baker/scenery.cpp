@@ -58,12 +58,13 @@ Mesh TreeTall() {
 
 Mesh Bush() {
   MeshBuilder b;
-  Ball(b, {0, 0.3f, 0}, 0.42f, Swatch::LeafDark, {1.2f, 0.85f, 1});
-  Ball(b, {0.38f, 0.25f, 0.1f}, 0.3f, Swatch::Leaf);
-  Ball(b, {-0.35f, 0.22f, -0.05f}, 0.28f, Swatch::Leaf);
+  // Bushes line every road by the dozen: a few segments a ball, berries the fewest.
+  Ball(b, {0, 0.3f, 0}, 0.42f, Swatch::LeafDark, {1.2f, 0.85f, 1}, 8);
+  Ball(b, {0.38f, 0.25f, 0.1f}, 0.3f, Swatch::Leaf, Vector3(1), 8);
+  Ball(b, {-0.35f, 0.22f, -0.05f}, 0.28f, Swatch::Leaf, Vector3(1), 8);
   for (int i = 0; i < 5; ++i) {
     float a = i * 1.3f;
-    Ball(b, {std::cos(a) * 0.35f, 0.5f + (i % 2) * 0.08f, std::sin(a) * 0.3f}, 0.06f, Swatch::Red, Vector3(1), 6);
+    Ball(b, {std::cos(a) * 0.35f, 0.5f + (i % 2) * 0.08f, std::sin(a) * 0.3f}, 0.06f, Swatch::Red, Vector3(1), 4);
   }
   return b.Take("Bush");
 }
