@@ -1,5 +1,6 @@
 #include "apps/hazard-lane/game_app.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -99,11 +100,18 @@ int RunGame(Options options, const char* argv0) {
   constexpr int kMarks[] = {10, 100};
   long peakAt[std::size(kMarks)] = {-1, -1};
   // Often enough that what a closed screen or a finished level let go is given back before the
-  // next one is built, seldom enough to cost nothing a frame.
+  // next one is built, seldom enough to cost nothing a frame: each wall-clock second in a
+  // window, each 300 frames when headless frames fly by.
   constexpr int kFramesBetweenReturns = 300;
+  constexpr auto kWallBetweenReturns = std::chrono::seconds(1);
+  auto lastReturn = std::chrono::steady_clock::now();
   while (true) {
     if (!session.Frame(levelsDone)) break;
-    if (session.frame() % kFramesBetweenReturns == 0) ReturnFreedMemory();
+    if (const auto now = std::chrono::steady_clock::now();
+        session.frame() % kFramesBetweenReturns == 0 || now - lastReturn >= kWallBetweenReturns) {
+      ReturnFreedMemory();
+      lastReturn = now;
+    }
     // A game scene that names what does not exist is not played (the loader said why).
     if (GameSceneRefused()) {
       status = 1;
