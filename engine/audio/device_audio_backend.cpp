@@ -50,7 +50,7 @@ std::unique_ptr<DeviceAudioBackend> DeviceAudioBackend::Open(std::string& error)
   }
   SilenceAlsaChatter();
   // The backend is made first so the callback has its home; the device starts paused.
-  std::unique_ptr<DeviceAudioBackend> backend(new DeviceAudioBackend(0));
+  std::unique_ptr<DeviceAudioBackend> backend(new DeviceAudioBackend());
   SDL_AudioSpec want{};
   want.freq = kFrequency;
   want.format = AUDIO_S16SYS;
@@ -69,7 +69,7 @@ std::unique_ptr<DeviceAudioBackend> DeviceAudioBackend::Open(std::string& error)
   return backend;
 }
 
-DeviceAudioBackend::DeviceAudioBackend(SDL_AudioDeviceID device) : device_(device), voices_(AudioSystem::kVoices) {}
+DeviceAudioBackend::DeviceAudioBackend() : voices_(AudioSystem::kVoices) {}
 
 DeviceAudioBackend::~DeviceAudioBackend() {
   // Closing waits for the audio thread: no callback runs after it.

@@ -43,14 +43,14 @@ class DeviceAudioBackend final : public AudioBackend {
     bool sounding = false;
   };
 
-  explicit DeviceAudioBackend(SDL_AudioDeviceID device);
+  DeviceAudioBackend();
   std::shared_ptr<DeviceCopy> DeviceCopyOf(const AudioClip& clip);
   static void Fill(void* self, Uint8* stream, int bytes);
   void Mix(int16_t* out, size_t samples);
   // Voices that ended let go of their clips (called with the device locked).
   void ReleaseEnded();
 
-  SDL_AudioDeviceID device_;
+  SDL_AudioDeviceID device_ = 0;  // set once the device opened
   std::vector<Voice> voices_;  // shared with the audio thread: touched with the device locked
   std::vector<int32_t> sum_;   // the audio thread's scratch
   bool paused_ = false;

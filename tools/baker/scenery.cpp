@@ -78,7 +78,7 @@ Mesh Flowers() {
     Vector3 base{std::cos(a) * r, 0, std::sin(a) * r};
     float h = 0.35f + 0.1f * (i % 3);
     Post(b, base, 0.015f, 0.012f, h, Swatch::Grass, 4);
-    // The petals as one five-lobed cushion: a flower is a few pixels across on the screen, and a
+    // The petals as one five-sided cushion: a flower is a few pixels across on the screen, and a
     // patch is placed dozens of times along a road.
     Ball(b, base + Vector3(0, h, 0), 0.085f, petals[i % 5], {1, 0.35f, 1}, 5);
     Ball(b, base + Vector3(0, h + 0.02f, 0), 0.03f, Swatch::Orange, Vector3(1), 4);
