@@ -4,14 +4,14 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "apps/hazard-lane/autoplay_bot.h"
+#include "apps/bot/autoplay_bot.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/path/road_path.h"
-#include "engine/render/render_system.h"
-#include "engine/render/window.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/gl/window.h"
 #include "engine/physics/physics_world.h"
-#include "game/core/player_data.h"
+#include "game/core/profile/player_data.h"
 #include "tests/game/hazards/level_scene.h"
 
 namespace {

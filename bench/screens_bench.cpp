@@ -1,11 +1,11 @@
 // The screens' cost per frame.
 #include <benchmark/benchmark.h>
 
-#include "engine/render/overlay.h"
-#include "engine/render/render_system.h"
-#include "engine/render/screen.h"
+#include "engine/render/overlay/overlay.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/queue/screen.h"
 #include "engine/ui/ui_system.h"
-#include "game/screens/ui_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

@@ -4,8 +4,8 @@
 // CPU work of a frame, as headless runs do it).
 #include <benchmark/benchmark.h>
 
-#include "engine/render/render_system.h"
-#include "engine/render/screen.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/queue/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"

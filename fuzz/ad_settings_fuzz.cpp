@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/ads/mopub_ad_unit.h"
+#include "game/config/mopub_ad_unit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;

@@ -8,7 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/resources/data_loader.h"
-#include "engine/resources/register_engine_components.h"
+#include "engine/app/register_engine_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "game/scenes/register_game_components.h"

@@ -16,9 +16,9 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/process_memory.h"
 #include "engine/store/preference_store.h"
-#include "game/core/game_manager.h"
+#include "game/core/run/game_manager.h"
 #include "game/scenes/game_scene_setup.h"
-#include "game/screens/next_level_panel.h"
+#include "game/screens/run/next_level_panel.h"
 
 namespace hl {
 namespace fs = std::filesystem;

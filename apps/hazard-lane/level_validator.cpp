@@ -8,11 +8,11 @@
 #include "apps/hazard-lane/session.h"
 #include "engine/base/clock.h"
 #include "engine/path/road_path.h"
-#include "game/core/game_manager.h"
-#include "game/core/level_manager.h"
-#include "game/core/player_data.h"
-#include "game/screens/reward_screens_flow.h"
-#include "game/screens/ui_manager.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/level/level_manager.h"
+#include "game/core/profile/player_data.h"
+#include "game/screens/rewards/reward_screens_flow.h"
+#include "game/core/ui/ui_manager.h"
 
 namespace hl {
 namespace fs = std::filesystem;

@@ -5,10 +5,10 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
-#include "engine/render/overlay.h"
-#include "engine/render/render_system.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/window.h"
+#include "engine/render/overlay/overlay.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/capture/screenshot.h"
+#include "engine/render/gl/window.h"
 #include "engine/ui/ui_system.h"
 #include "sdk/admob/ad_overlay.h"
 

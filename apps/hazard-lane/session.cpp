@@ -18,11 +18,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/android_stand_ins.h"
 #include "engine/platform/app_lifecycle.h"
-#include "engine/render/render_system.h"
+#include "engine/render/system/render_system.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_vibrator.h"
 #include "engine/platform/device_clock.h"
-#include "engine/render/window.h"
+#include "engine/render/gl/window.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
@@ -31,7 +31,7 @@
 #include "game/screens/daily_rewards/daily_rewards.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "sdk/admob/test_network.h"
-#include "sdk/sdk_runtime.h"
+#include "sdk/runtime/sdk_runtime.h"
 
 namespace hl {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-#include "apps/hazard-lane/autoplay_bot.h"
+#include "apps/bot/autoplay_bot.h"
 #include "apps/hazard-lane/options.h"
 #include "apps/hazard-lane/replay.h"
 #include "apps/hazard-lane/frame_stats.h"

@@ -10,10 +10,11 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/android_stand_ins.h"
 #include "engine/platform/app_lifecycle.h"
-#include "engine/render/material.h"
-#include "engine/render/material_data.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/material_data.h"
+#include "engine/render/materials/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/tween_manager.h"
 
@@ -25,6 +26,7 @@ void AddEnginePhases(FrameLoop& loop) {
   // Sounds hold the moment the app pauses, not at the next frame.
   static const bool soundFollowsPause = [] {
     AppLifecycle::pause.Add([](bool paused) { AudioSystem::SetPaused(paused); });
+    RegisterAndroidStandIns();
     return true;
   }();
   (void)soundFollowsPause;

@@ -5,8 +5,8 @@ namespace hl {
 
 class FrameLoop;
 
-// Plugs the engine modules into the loop: contacts (physics) and tweens; and makes the sound
-// pause with the app (once per process).
+// Plugs the engine modules into the loop: contacts (physics) and tweens; and, once per process,
+// makes the sound pause with the app and gives the Java bridge its Android stand-ins.
 void AddEnginePhases(FrameLoop& loop);
 // Loaders of textures (.png), sound clips (.wav) and materials (.json) by resource path.
 void InstallResourceLoaders();

@@ -4,7 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/path/road_path.h"
-#include "engine/render/mesh_filter.h"
+#include "engine/scene/mesh_filter.h"
 
 namespace hl {
 

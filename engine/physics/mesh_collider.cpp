@@ -4,7 +4,7 @@
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/shape_limits.h"
-#include "engine/render/mesh_filter.h"
+#include "engine/scene/mesh_filter.h"
 
 namespace hl {
 namespace {

@@ -58,6 +58,8 @@ class Player final : public JavaClassStandIn {
 
 }  // namespace
 
-void RegisterAndroidStandIns() { JavaBridge::RegisterClass(std::string(kAndroidPlayerClass), std::make_shared<Player>()); }
+void RegisterAndroidStandIns() {
+  JavaBridge::RegisterBuiltIns([] { JavaBridge::RegisterClass(std::string(kAndroidPlayerClass), std::make_shared<Player>()); });
+}
 
 }  // namespace hl

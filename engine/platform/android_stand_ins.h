@@ -2,8 +2,8 @@
 // The built-in desktop stand-ins of the Android player, activity and vibrator service.
 namespace hl {
 
-class JavaBridge;
-// Called by JavaBridge whenever its registry is (re)built.
+// Registers them with JavaBridge as built-in classes (they come back after JavaBridge::Reset).
+// The engine's set-up (AddEnginePhases) calls it; calling it again changes nothing.
 void RegisterAndroidStandIns();
 
 }  // namespace hl

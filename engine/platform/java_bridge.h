@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform/java_object.h"
+#include "engine/platform/java_value.h"
 
 namespace hl {
 
@@ -60,6 +60,8 @@ class JavaBridge {
 
   // Tests: only the built-in classes again, and every line may be logged once more.
   static void Reset();
+  // Installs a set of classes now and again after every Reset (the runtime's own classes).
+  static void RegisterBuiltIns(void (*install)());
 };
 
 }  // namespace hl

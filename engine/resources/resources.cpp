@@ -9,7 +9,7 @@
 #include "engine/resources/data_loader.h"
 #include "engine/resources/gltf_mesh_loader.h"
 #include "engine/resources/read_ahead_access.h"
-#include "engine/render/mesh_filter.h"
+#include "engine/scene/mesh_filter.h"
 
 namespace hl {
 namespace fs = std::filesystem;

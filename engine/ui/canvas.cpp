@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/screen.h"
+#include "engine/render/queue/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/ui_system.h"
 

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "engine/base/log.h"
-#include "engine/render/fonts.h"
+#include "engine/render/overlay/fonts.h"
 
 namespace hl {
 namespace {

@@ -5,8 +5,8 @@
 // and past that starts over. Either way its generation changes and texts rebuild their quads.
 #include <cstdint>
 
-#include "engine/render/rect.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/rect.h"
+#include "engine/render/materials/texture.h"
 
 namespace hl {
 

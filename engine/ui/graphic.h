@@ -7,7 +7,7 @@
 // pointer handler at or above it, or nowhere when there is none, so a full-screen image with a
 // raycast target blocks everything beneath.
 #include "engine/base/color.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_mesh.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/render/rect.h"
+#include "engine/render/materials/rect.h"
 #include "engine/scene/component.h"
 
 namespace hl {

@@ -5,9 +5,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/screen.h"
+#include "engine/scene/mesh_filter.h"
+#include "engine/render/system/mesh_renderer.h"
+#include "engine/render/queue/screen.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_system.h"
 

@@ -9,8 +9,8 @@
 // The model's Transform places it in the widget's space: local position in canvas units from the
 // widget's pivot, rotation, and scale in canvas units per model unit (a scale tween grows it).
 // The view looks along +z, orthographic, lit from the upper left in front.
-#include "engine/render/material.h"
-#include "engine/render/render_system.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/system/render_system.h"
 #include "engine/ui/graphic.h"
 
 namespace hl {

@@ -15,8 +15,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/math.h"
-#include "engine/render/rect.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/rect.h"
+#include "engine/render/materials/texture.h"
 
 namespace hl {
 

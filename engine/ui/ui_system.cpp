@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "engine/input/input.h"
-#include "engine/render/overlay.h"
-#include "engine/render/screen.h"
+#include "engine/render/overlay/overlay.h"
+#include "engine/render/queue/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/render/rect.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/rect.h"
+#include "engine/render/materials/texture.h"
 
 namespace hl {
 

@@ -8,7 +8,7 @@
 // `size` world units (height 0 keeps the sprite's aspect). The object's scale multiplies both.
 #include <string>
 
-#include "engine/render/renderer.h"
+#include "engine/render/system/renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_sprites.h"
 

@@ -1,7 +1,7 @@
 #include "game/analytics/game_an.h"
 
 #include "engine/base/report.h"
-#include "game/ads/mopub_ad_unit.h"
+#include "game/config/mopub_ad_unit.h"
 #include "sdk/facebook/app_events.h"
 #include "sdk/umeng/umeng_analytics.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "sdk/analytics_log.h"
+#include "sdk/log/analytics_log.h"
 
 namespace hl {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_sprites.h"
 #include "game/collections/active_children.h"
-#include "game/core/game_manager.h"
-#include "game/core/player_data.h"
-#include "game/screens/ui_manager.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/profile/player_data.h"
+#include "game/core/ui/ui_manager.h"
 
 namespace hl {
 

@@ -5,15 +5,15 @@
 #include "engine/base/log.h"
 #include "engine/store/preference_store.h"
 #include "engine/ui/image.h"
-#include "game/ads/game_ad.h"
-#include "game/ads/mopub_ad_unit.h"
+#include "game/ads/mediation/game_ad.h"
+#include "game/config/mopub_ad_unit.h"
 #include "game/collections/active_children.h"
 #include "game/collections/customize_panel.h"
 #include "game/collections/scroll_pages.h"
 #include "game/collections/view_scroll.h"
-#include "game/core/effect_manager.h"
-#include "game/core/game_manager.h"
-#include "game/core/player_data.h"
+#include "game/core/effects/effect_manager.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/profile/player_data.h"
 
 namespace hl {
 

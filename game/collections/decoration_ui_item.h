@@ -2,7 +2,7 @@
 // DecorationUIItem: one cell of the decoration screen — the picture of a decoration's scenery
 // theme and the scroll position at which it is in view.
 #include "engine/scene/component.h"
-#include "game/collections/decoration_data_manager.h"
+#include "game/core/profile/decoration_data_manager.h"
 
 namespace hl {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
+#include "engine/scene/mesh_filter.h"
+#include "engine/render/system/mesh_renderer.h"
+#include "engine/render/materials/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
-#include "game/collections/skin_data_manager.h"
+#include "game/core/profile/skin_data_manager.h"
 #include "game/collections/skin_panel.h"
 
 namespace hl {

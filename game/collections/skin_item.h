@@ -2,10 +2,10 @@
 // SkinItem: one cell of the skin screen — the skin's small model (a textured model when owned, a
 // black silhouette when locked), the lock overlay, and the select or watch-ad button with the
 // "×" + count badge of a human skin still to be earned.
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
-#include "game/collections/skin_data.h"
+#include "game/core/profile/skin_data.h"
 
 namespace hl {
 

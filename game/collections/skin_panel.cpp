@@ -5,15 +5,15 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/report.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/scene/mesh_filter.h"
+#include "engine/render/system/mesh_renderer.h"
 #include "engine/store/preference_store.h"
-#include "game/ads/game_ad.h"
+#include "game/ads/mediation/game_ad.h"
 #include "game/collections/active_children.h"
-#include "game/ads/mopub_ad_unit.h"
-#include "game/core/effect_manager.h"
-#include "game/core/game_manager.h"
-#include "game/core/player_data.h"
+#include "game/config/mopub_ad_unit.h"
+#include "game/core/effects/effect_manager.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/profile/player_data.h"
 
 namespace hl {
 

@@ -16,7 +16,7 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
-#include "game/collections/skin_data_manager.h"
+#include "game/core/profile/skin_data_manager.h"
 #include "game/collections/skin_item.h"
 
 namespace hl {

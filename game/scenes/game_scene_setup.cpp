@@ -8,15 +8,15 @@
 #include "engine/app/frame_loop.h"
 #include "engine/base/log.h"
 #include "engine/resources/data_loader.h"
-#include "engine/resources/register_engine_components.h"
+#include "engine/app/register_engine_components.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/ads/game_ad.h"
-#include "game/ads/register_ads_components.h"
-#include "game/analytics/register_analytics_components.h"
+#include "game/ads/mediation/game_ad.h"
+#include "game/scenes/register_ads_components.h"
+#include "game/scenes/register_analytics_components.h"
 #include "game/scenes/register_game_components.h"
-#include "sdk/sdk_runtime.h"
+#include "sdk/runtime/sdk_runtime.h"
 
 namespace hl {
 namespace {

@@ -1,12 +1,12 @@
 // Scene-file names and fields of the screens around a run.
 #include "engine/resources/component_registry.h"
-#include "game/screens/button_sound.h"
-#include "game/screens/global_panel.h"
-#include "game/screens/main_panel.h"
-#include "game/screens/next_level_panel.h"
-#include "game/screens/restart_panel.h"
-#include "game/screens/start_panel.h"
-#include "game/screens/ui_manager.h"
+#include "game/core/effects/button_sound.h"
+#include "game/screens/run/global_panel.h"
+#include "game/screens/run/main_panel.h"
+#include "game/screens/run/next_level_panel.h"
+#include "game/screens/run/restart_panel.h"
+#include "game/screens/run/start_panel.h"
+#include "game/core/ui/ui_manager.h"
 
 namespace hl {
 

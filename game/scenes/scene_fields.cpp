@@ -1,6 +1,6 @@
 #include "game/scenes/scene_fields.h"
 
-#include "engine/render/material_data.h"
+#include "engine/render/materials/material_data.h"
 
 namespace hl {
 

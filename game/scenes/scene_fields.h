@@ -2,7 +2,7 @@
 // Field readers the game's registrations share.
 #include <string>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/resources/component_registry.h"
 
 namespace hl {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "sdk/analytics_log.h"
+#include "sdk/log/analytics_log.h"
 
 namespace hl::sdk::facebook {
 

@@ -1,7 +1,7 @@
 #include "sdk/umeng/umeng_analytics.h"
 
 #include "engine/base/log.h"
-#include "sdk/analytics_log.h"
+#include "sdk/log/analytics_log.h"
 
 namespace hl::sdk::umeng {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "sdk/analytics_log.h"
+#include "sdk/log/analytics_log.h"
 #include "sdk/facebook/app_events.h"
 #include "sdk/umeng/umeng_analytics.h"
 #include "tests/sdk/client_fixture.h"

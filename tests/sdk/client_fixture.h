@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "sdk/admob/test_network.h"
-#include "sdk/sdk_runtime.h"
+#include "sdk/runtime/sdk_runtime.h"
 #include "tests/support/frame_driver.h"
 
 namespace hl::test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/screens/reward_sprites.h"
+#include "game/screens/rewards/reward_sprites.h"
 #include "engine/base/report.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"

@@ -1,8 +1,8 @@
 #include "game/screens/daily_rewards/integration_daily_rewards.h"
 
-#include "game/collections/decoration_data_manager.h"
-#include "game/collections/skin_data_manager.h"
-#include "game/core/player_data.h"
+#include "game/core/profile/decoration_data_manager.h"
+#include "game/core/profile/skin_data_manager.h"
+#include "game/core/profile/player_data.h"
 #include "game/screens/daily_rewards/daily_rewards.h"
 
 namespace GameModule::Retention {

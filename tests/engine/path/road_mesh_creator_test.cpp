@@ -5,7 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/path/road_path.h"
-#include "engine/render/mesh_filter.h"
+#include "engine/scene/mesh_filter.h"
 #include "engine/scene/scene.h"
 #include "tests/engine/path/path_test_support.h"
 #include "tests/support/frame_driver.h"

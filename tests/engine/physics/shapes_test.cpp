@@ -1,7 +1,7 @@
 // Shapes: where each kind of collider reaches, under scale, offsets and changes.
 #include <memory>
 
-#include "engine/render/mesh_filter.h"
+#include "engine/scene/mesh_filter.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 using namespace hl;

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/platform/android_stand_ins.h"
 #include "engine/platform/desktop_vibrator.h"
 #include "engine/platform/java_bridge.h"
+#include "engine/platform/java_object.h"
 
 namespace hl {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 class JavaBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterAndroidStandIns();  // as the engine's set-up does
     JavaBridge::Reset();
     DesktopVibrator::Instance().Reset();
     Log::SetSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/render/fonts.h"
+#include "engine/render/overlay/fonts.h"
 
 using namespace hl;
 

@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/light.h"
-#include "engine/render/overlay.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/render_system.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/static_batch.h"
-#include "engine/render/water_surface.h"
-#include "engine/render/window.h"
+#include "engine/render/system/light.h"
+#include "engine/render/overlay/overlay.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/capture/screenshot.h"
+#include "engine/render/system/static_batch.h"
+#include "engine/render/effects/water_surface.h"
+#include "engine/render/gl/window.h"
 #include "render_test_scene.h"
 #include "tests/support/frame_driver.h"
 

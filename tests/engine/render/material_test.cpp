@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/trail_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/system/mesh_renderer.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "render_test_scene.h"
 #include "tests/support/frame_driver.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/render/overlay.h"
-#include "engine/render/render_system.h"
+#include "engine/render/overlay/overlay.h"
+#include "engine/render/system/render_system.h"
 
 using namespace hl;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/particle_system.h"
-#include "engine/render/primitive_meshes.h"
-#include "engine/render/render_system.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/materials/primitive_meshes.h"
+#include "engine/render/system/render_system.h"
 #include "render_test_scene.h"
 #include "tests/support/frame_driver.h"
 

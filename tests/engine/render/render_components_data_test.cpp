@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/base/log.h"
-#include "engine/render/camera.h"
-#include "engine/render/material_data.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/particle_system.h"
-#include "engine/render/trail_renderer.h"
-#include "engine/render/water_surface.h"
+#include "engine/render/system/camera.h"
+#include "engine/render/materials/material_data.h"
+#include "engine/render/system/mesh_renderer.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/trail_renderer.h"
+#include "engine/render/effects/water_surface.h"
 #include "engine/resources/data_loader.h"
 
 namespace hl {

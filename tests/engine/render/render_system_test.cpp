@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
-#include "engine/render/overlay.h"
-#include "engine/render/render_queue.h"
-#include "engine/render/render_system.h"
-#include "engine/render/screen.h"
+#include "engine/render/system/camera.h"
+#include "engine/render/overlay/overlay.h"
+#include "engine/render/queue/render_queue.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/queue/screen.h"
 #include "render_test_scene.h"
 #include "tests/support/frame_driver.h"
 

@@ -2,11 +2,11 @@
 // Small scene helpers for the render tests: a camera and unlit objects made in code.
 #include <string>
 
-#include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitive_meshes.h"
+#include "engine/render/system/camera.h"
+#include "engine/render/materials/material.h"
+#include "engine/scene/mesh_filter.h"
+#include "engine/render/system/mesh_renderer.h"
+#include "engine/render/materials/primitive_meshes.h"
 #include "engine/scene/game_object.h"
 
 namespace hl::test {

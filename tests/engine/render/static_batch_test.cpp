@@ -1,9 +1,9 @@
 // Combining still objects that share a material into one draw.
 #include <gtest/gtest.h>
 
-#include "engine/render/render_system.h"
-#include "engine/render/screen.h"
-#include "engine/render/static_batch.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/queue/screen.h"
+#include "engine/render/system/static_batch.h"
 #include "render_test_scene.h"
 #include "tests/support/frame_driver.h"
 

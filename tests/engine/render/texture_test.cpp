@@ -6,8 +6,8 @@
 
 #include <stb_image_write.h>
 
-#include "engine/render/sprite.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/sprite.h"
+#include "engine/render/materials/texture.h"
 
 using namespace hl;
 

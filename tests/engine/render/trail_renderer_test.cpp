@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/render_system.h"
-#include "engine/render/screen.h"
-#include "engine/render/trail_renderer.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/queue/screen.h"
+#include "engine/render/effects/trail_renderer.h"
 #include "render_test_scene.h"
 #include "tests/support/frame_driver.h"
 

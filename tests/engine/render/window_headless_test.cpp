@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/render/render_system.h"
-#include "engine/render/screenshot.h"
-#include "engine/render/window.h"
+#include "engine/render/system/render_system.h"
+#include "engine/render/capture/screenshot.h"
+#include "engine/render/gl/window.h"
 
 using namespace hl;
 

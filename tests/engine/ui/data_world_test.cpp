@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "engine/render/camera.h"
+#include "engine/render/system/camera.h"
 #include "engine/resources/data_loader.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/scroll_view.h"

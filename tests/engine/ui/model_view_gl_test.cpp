@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/primitive_meshes.h"
-#include "engine/render/window.h"
+#include "engine/render/materials/material.h"
+#include "engine/scene/mesh_filter.h"
+#include "engine/render/system/mesh_renderer.h"
+#include "engine/render/materials/primitive_meshes.h"
+#include "engine/render/gl/window.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_model_view.h"
 #include "tests/engine/ui/ui_window_fixture.h"

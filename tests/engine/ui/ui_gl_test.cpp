@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "engine/render/camera.h"
-#include "engine/render/window.h"
+#include "engine/render/system/camera.h"
+#include "engine/render/gl/window.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/world_renderers.h"

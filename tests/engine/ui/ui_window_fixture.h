@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/window.h"
+#include "engine/render/gl/window.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace hl::test {

@@ -2,9 +2,9 @@
 // presentations, rewards and the network's faults.
 #include <gtest/gtest.h>
 
-#include "game/ads/admob_banner.h"
-#include "game/ads/admob_interstitial.h"
-#include "game/ads/admob_reward.h"
+#include "game/ads/admob/admob_banner.h"
+#include "game/ads/admob/admob_interstitial.h"
+#include "game/ads/admob/admob_reward.h"
 #include "sdk/admob/ad_overlay.h"
 #include "tests/game/ads/ads_fixture.h"
 

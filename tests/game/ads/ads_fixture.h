@@ -11,13 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/report.h"
-#include "game/ads/game_ad.h"
-#include "game/ads/mopub_ad_unit.h"
+#include "game/ads/mediation/game_ad.h"
+#include "game/config/mopub_ad_unit.h"
 #include "game/analytics/game_net.h"
 #include "sdk/admob/test_network.h"
-#include "sdk/analytics_log.h"
+#include "sdk/log/analytics_log.h"
 #include "sdk/facebook/app_events.h"
-#include "sdk/sdk_runtime.h"
+#include "sdk/runtime/sdk_runtime.h"
 #include "tests/support/frame_driver.h"
 #include "tests/support/report_capture.h"
 

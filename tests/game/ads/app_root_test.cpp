@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/data_loader.h"
-#include "game/ads/register_ads_components.h"
-#include "game/analytics/register_analytics_components.h"
+#include "game/scenes/register_ads_components.h"
+#include "game/scenes/register_analytics_components.h"
 #include "game/analytics/game_an.h"
 #include "sdk/umeng/umeng_analytics.h"
 #include "tests/game/ads/ads_fixture.h"

@@ -9,7 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/resources/resources.h"
-#include "game/ads/mopub_ad_unit.h"
+#include "game/config/mopub_ad_unit.h"
 
 using namespace hl;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/zozo_vurazo_mopub.h"
-#include "game/ads/zozo_vurazo_mopub_native_splash.h"
+#include "game/ads/splash/zozo_vurazo_mopub.h"
+#include "game/ads/splash/zozo_vurazo_mopub_native_splash.h"
 #include "sdk/admob/ad_overlay.h"
 #include "tests/game/ads/ads_fixture.h"
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/base/report.h"
-#include "game/ads/mopub_ad_unit.h"
+#include "game/config/mopub_ad_unit.h"
 #include "game/analytics/an_event_name_ad.h"
 #include "game/analytics/game_an.h"
 #include "game/analytics/game_net.h"
 #include "game/analytics/umeng_manager.h"
-#include "sdk/analytics_log.h"
+#include "sdk/log/analytics_log.h"
 #include "sdk/facebook/app_events.h"
-#include "sdk/sdk_runtime.h"
+#include "sdk/runtime/sdk_runtime.h"
 #include "sdk/umeng/umeng_analytics.h"
 #include "tests/support/frame_driver.h"
 

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/system/mesh_renderer.h"
 #include "engine/path/road_path.h"
-#include "game/core/world_manager.h"
+#include "game/core/level/world_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/system/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ads/game_ad.h"
+#include "game/ads/mediation/game_ad.h"
 #include "game/collections/customize_panel.h"
 #include "game/collections/skin_panel.h"
-#include "game/screens/ui_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "tests/game/ads/ads_fixture.h"
 #include "tests/support/report_capture.h"
 #include "tests/game/hazards/level_scene.h"

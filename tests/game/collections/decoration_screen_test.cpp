@@ -12,7 +12,7 @@
 #include "game/collections/customize_panel.h"
 #include "game/collections/decoration_panel.h"
 #include "game/collections/view_scroll.h"
-#include "game/screens/ui_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "tests/support/report_capture.h"
 #include "tests/game/hazards/level_scene.h"
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/material.h"
-#include "engine/render/mesh_filter.h"
-#include "engine/render/mesh_renderer.h"
+#include "engine/render/materials/material.h"
+#include "engine/scene/mesh_filter.h"
+#include "engine/render/system/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/collections/customize_panel.h"
 #include "game/collections/skin_panel.h"
-#include "game/screens/ui_manager.h"
+#include "game/core/ui/ui_manager.h"
 #include "tests/engine/store/store_test_support.h"
 #include "tests/support/report_capture.h"
 #include "tests/game/hazards/level_scene.h"

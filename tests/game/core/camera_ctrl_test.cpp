@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/input/input.h"
-#include "game/core/camera_ctrl.h"
-#include "game/core/path_follower.h"
-#include "game/core/player.h"
-#include "game/core/player_manager.h"
+#include "game/core/run/camera_ctrl.h"
+#include "game/core/run/path_follower.h"
+#include "game/core/run/player.h"
+#include "game/core/run/player_manager.h"
 #include "tests/game/hazards/level_scene.h"
 #include "tests/support/frame_driver.h"
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/store/preference_store.h"
-#include "game/core/game_manager.h"
-#include "game/core/player_data.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/profile/player_data.h"
 #include "tests/support/frame_driver.h"
 
 using namespace hl;

@@ -3,11 +3,11 @@
 #include "engine/input/input.h"
 #include "engine/path/road_path.h"
 #include "engine/store/preference_store.h"
-#include "game/core/game_manager.h"
-#include "game/core/path_follower.h"
-#include "game/core/player.h"
-#include "game/core/player_data.h"
-#include "game/core/player_manager.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/run/path_follower.h"
+#include "game/core/run/player.h"
+#include "game/core/profile/player_data.h"
+#include "game/core/run/player_manager.h"
 #include "tests/support/frame_driver.h"
 
 using namespace hl;

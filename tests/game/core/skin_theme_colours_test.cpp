@@ -15,9 +15,9 @@
 #include <stb_image_write.h>
 
 #include "engine/base/log.h"
-#include "engine/render/texture.h"
+#include "engine/render/materials/texture.h"
 #include "engine/resources/resources.h"
-#include "game/core/skin_theme_colours.h"
+#include "game/core/profile/skin_theme_colours.h"
 
 using namespace hl;
 

@@ -2,8 +2,8 @@
 // and to the ad system's static events, and is destroyed without unsubscribing, is never called.
 #include <gtest/gtest.h>
 
-#include "game/ads/game_ad.h"
-#include "game/core/player_data.h"
+#include "game/ads/mediation/game_ad.h"
+#include "game/core/profile/player_data.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

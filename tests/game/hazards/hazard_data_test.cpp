@@ -9,13 +9,13 @@
 
 #include "engine/base/log.h"
 #include "engine/resources/data_loader.h"
-#include "game/core/effect_manager.h"
-#include "game/core/follwer_waiter.h"
-#include "game/core/jump_scale.h"
-#include "game/core/obstacle_bobs.h"
-#include "game/core/obstacle_hammer.h"
-#include "game/core/obstacle_right_angle.h"
-#include "game/core/self_rotate.h"
+#include "game/core/effects/effect_manager.h"
+#include "game/core/hazards/follwer_waiter.h"
+#include "game/core/hazards/jump_scale.h"
+#include "game/core/hazards/obstacle_bobs.h"
+#include "game/core/hazards/obstacle_hammer.h"
+#include "game/core/hazards/obstacle_right_angle.h"
+#include "game/core/hazards/self_rotate.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

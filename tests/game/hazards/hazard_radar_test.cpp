@@ -10,12 +10,12 @@
 
 #include "engine/path/road_path.h"
 #include "engine/physics/box_collider.h"
-#include "game/core/hazard_motion.h"
-#include "game/core/hazard_radar.h"
-#include "game/core/obstacle.h"
-#include "game/core/path_follower.h"
-#include "game/core/player.h"
-#include "game/core/player_manager.h"
+#include "game/core/hazards/hazard_motion.h"
+#include "apps/bot/hazard_radar.h"
+#include "game/core/hazards/obstacle.h"
+#include "game/core/run/path_follower.h"
+#include "game/core/run/player.h"
+#include "game/core/run/player_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

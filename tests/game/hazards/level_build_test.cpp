@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/path/road_path.h"
-#include "engine/render/material.h"
-#include "game/core/world_manager.h"
+#include "engine/render/materials/material.h"
+#include "game/core/level/world_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

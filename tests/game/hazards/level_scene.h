@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/android_stand_ins.h"
 #include "engine/app/engine_setup.h"
 #include "engine/app/frame_loop.h"
 #include "engine/base/clock.h"
@@ -22,11 +23,11 @@
 #include "engine/platform/round_trip_time.h"
 #include "engine/store/preference_store.h"
 #include "engine/tween/tween_manager.h"
-#include "game/collections/decoration_data_manager.h"
-#include "game/collections/skin_data_manager.h"
-#include "game/core/game_manager.h"
-#include "game/core/level_manager.h"
-#include "game/core/player_data.h"
+#include "game/core/profile/decoration_data_manager.h"
+#include "game/core/profile/skin_data_manager.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/level/level_manager.h"
+#include "game/core/profile/player_data.h"
 #include "game/scenes/game_scene_setup.h"
 
 namespace hl::test {
@@ -98,6 +99,7 @@ class LevelScene {
 #endif
     Resources::SetRoots(roots);
     InstallResourceLoaders();
+    RegisterAndroidStandIns();  // the vibrator service, as the engine's set-up gives it
     RegisterGameScenes();
   }
 

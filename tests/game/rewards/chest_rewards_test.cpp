@@ -11,13 +11,13 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/resources/data_loader.h"
-#include "engine/resources/register_engine_components.h"
+#include "engine/app/register_engine_components.h"
 #include "engine/store/preference_store.h"
-#include "game/collections/skin_data_manager.h"
-#include "game/core/player_data.h"
+#include "game/core/profile/skin_data_manager.h"
+#include "game/core/profile/player_data.h"
 #include "game/scenes/register_game_components.h"
-#include "game/screens/intergration_open_box_rewards.h"
-#include "game/screens/open_box_rewards.h"
+#include "game/screens/rewards/intergration_open_box_rewards.h"
+#include "game/screens/rewards/open_box_rewards.h"
 #include "tests/support/frame_driver.h"
 
 using namespace hl;

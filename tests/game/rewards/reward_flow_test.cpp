@@ -3,13 +3,13 @@
 
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
-#include "game/core/game_manager.h"
+#include "game/core/run/game_manager.h"
 #include "game/screens/daily_rewards/daily_rewards.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "engine/ui/canvas_group.h"
-#include "game/screens/online_reward.h"
-#include "game/screens/reward_screens_flow.h"
-#include "game/screens/ui_manager.h"
+#include "game/screens/rewards/online_reward.h"
+#include "game/screens/rewards/reward_screens_flow.h"
+#include "game/core/ui/ui_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

@@ -2,8 +2,8 @@
 // claim sequence's timing.
 #include "tests/game/screens/screens_fixture.h"
 
-#include "game/core/player_data.h"
-#include "game/screens/next_level_panel.h"
+#include "game/core/profile/player_data.h"
+#include "game/screens/run/next_level_panel.h"
 
 using namespace hl;
 using namespace hl::test;

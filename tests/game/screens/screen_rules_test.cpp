@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "game/screens/global_panel.h"
-#include "game/screens/restart_panel.h"
-#include "game/screens/ui_manager.h"
+#include "game/screens/run/global_panel.h"
+#include "game/screens/run/restart_panel.h"
+#include "game/core/ui/ui_manager.h"
 
 using namespace hl;
 

@@ -3,11 +3,11 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/player.h"
-#include "game/core/player_data.h"
-#include "game/core/vibrate_manager.h"
-#include "game/screens/global_panel.h"
-#include "game/screens/main_panel.h"
+#include "game/core/run/player.h"
+#include "game/core/profile/player_data.h"
+#include "game/core/effects/vibrate_manager.h"
+#include "game/screens/run/global_panel.h"
+#include "game/screens/run/main_panel.h"
 
 using namespace hl;
 using namespace hl::test;

@@ -1,0 +1,21 @@
+# hl_library(NAME [FOLDERS dir...] [EXCLUDE regex...]): a static library of every .cpp under the
+# listed folders (default: the calling CMakeLists.txt's folder), subfolders included. Every library
+# of the project is declared this way, so a moved or added file needs no CMake edit.
+function(hl_library name)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(patterns)
+  foreach(folder ${ARG_FOLDERS})
+    if(NOT IS_ABSOLUTE ${folder})
+      set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+    endif()
+    list(APPEND patterns ${folder}/*.cpp)
+  endforeach()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  foreach(regex ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "${regex}")
+  endforeach()
+  add_library(${name} STATIC ${sources})
+endfunction()

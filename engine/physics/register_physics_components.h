@@ -1,0 +1,5 @@
+#pragma once
+// Registers this module's components for data files: the colliders.
+namespace hl {
+void RegisterPhysicsComponents();
+}

@@ -1,0 +1,67 @@
+#include "game/ads/splash/game_splash_ad.h"
+
+#include "engine/scene/game_object.h"
+#include "game/ads/mediation/game_ad.h"
+
+namespace hl {
+
+void GameSplashAd::Start() { StartCoroutine(Sequence()); }
+
+Routine GameSplashAd::Sequence() {
+  if (UITimeout* t = timeoutLoad.get()) t->EventTimeout.Add(this, &GameSplashAd::TimeoutLoad_EventTimeout);
+  if (AdMobNativeView* view = admob.get()) {
+    view->EventLoadEnd.Add(this, &GameSplashAd::Admob_EventLoadEnd);
+    view->EventClose.Add(this, &GameSplashAd::Admob_EventClose);
+  }
+  co_await WaitForSeconds(kStartDelay);
+  LoadGameScene();
+  if (GameAd::ins && GameAd::ins->isInitSdk) {
+    if (AdMobNativeView* view = admob.get()) view->LoadAd();
+  } else {
+    GameAd::EventInitDone.Add(this, &GameSplashAd::GameAd_EventInitDone);
+  }
+}
+
+void GameSplashAd::LoadGameScene() {
+  gameScene = SceneManager::LoadSceneAsync(kGameSceneBuildIndex);
+  if (gameScene) gameScene->allowSceneActivation = false;
+}
+
+void GameSplashAd::GameAd_EventInitDone() {
+  GameAd::EventInitDone.Remove(this, &GameSplashAd::GameAd_EventInitDone);
+  if (AdMobNativeView* view = admob.get()) view->LoadAd();
+}
+
+void GameSplashAd::Admob_EventLoadEnd(bool isSucess) {
+  if (UITimeout* t = timeoutLoad.get()) {
+    t->gameObject().SetActive(false);
+    t->End();
+  }
+  if (!isSucess) BeginGame();
+}
+
+void GameSplashAd::Admob_EventClose() { BeginGame(); }
+
+void GameSplashAd::TimeoutLoad_EventTimeout() { BeginGame(); }
+
+void GameSplashAd::BeginGame() {
+  if (AdMobNativeView* view = admob.get()) view->gameObject().SetActive(false);
+  if (gameScene) gameScene->allowSceneActivation = true;
+  if (GameAd* ad = GameAd::ins) {
+    if (ad->isInitSdk)
+      ad->ReqAllAd();
+    else
+      ad->isAutoLoadAll = true;
+  }
+}
+
+void GameSplashAd::OnDestroy() {
+  GameAd::EventInitDone.Remove(this, &GameSplashAd::GameAd_EventInitDone);
+  if (UITimeout* t = timeoutLoad.get()) t->EventTimeout.Remove(this, &GameSplashAd::TimeoutLoad_EventTimeout);
+  if (AdMobNativeView* view = admob.get()) {
+    view->EventLoadEnd.Remove(this, &GameSplashAd::Admob_EventLoadEnd);
+    view->EventClose.Remove(this, &GameSplashAd::Admob_EventClose);
+  }
+}
+
+}  // namespace hl

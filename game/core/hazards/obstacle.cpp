@@ -1,0 +1,48 @@
+#include "game/core/hazards/obstacle.h"
+
+#include <string>
+
+#include "engine/base/report.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/mesh_filter.h"
+#include "game/core/effects/effect_manager.h"
+#include "game/core/level/extentions.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/run/player.h"
+
+namespace hl {
+
+namespace {
+
+// The name of the hazard group above `t`, for the run report (no log line when there is none).
+std::string GroupName(Transform& t) {
+  for (Transform* p = &t; p; p = p->parent())
+    if (p->gameObject().CompareTag("ObstacleItem")) return p->gameObject().name();
+  return "";
+}
+
+}  // namespace
+
+void Obstacle::OnCollisionEnter(Collider& other) {
+  GameManager* gm = GameManager::Instance;
+  if (!other.gameObject().CompareTag("Player") || hasCollide || !gm || gm->hasReachFinal) return;
+  hasCollide = true;
+  Report::Emit("obstacle_hit", {{"group", GroupName(transform())}, {"bonus", gm->isBonusLevel}});
+
+  if (gm->isBonusLevel) {
+    // Bonus levels: the part bursts harmlessly.
+    if (auto* filter = GetComponent<MeshFilter>(); filter && EffectManager::Instance)
+      EffectManager::Instance->PlayObstacleDieEffect(transform().position(), filter->sharedMesh);
+    Destroy(&gameObject());
+    return;
+  }
+
+  gm->GameFail();
+  GameObject* car = other.gameObject().parent();
+  if (Player* player = car ? car->GetComponent<Player>() : nullptr)
+    player->curObstacle = Extentions::FindParentRecursivelyByTag(&transform(), "ObstacleItem");
+  if (EffectManager::Instance) EffectManager::Instance->PlayPlayerDieEffect(other.transform().position());
+  if (car) car->SetActive(false);
+}
+
+}  // namespace hl

@@ -1,0 +1,51 @@
+#include "game/core/run/path_follower.h"
+
+#include "engine/base/clock.h"
+#include "engine/path/road_path.h"
+#include "game/core/profile/player_data.h"
+
+namespace hl {
+
+float PathFollower::Progress() const {
+  RoadPath* path = roadPath.get();
+  if (!path || path->length() <= 0) return 0;
+  return distanceTravelled / path->length();
+}
+
+void PathFollower::SetPointAtTime(float t) {
+  RoadPath* path = roadPath.get();
+  if (!path) return;
+  const PathPose pose = path->GetPoseAtTime(t, endOfPath);
+  transform().SetPositionAndRotation(pose.point, pose.rotation);
+}
+
+void PathFollower::OnPathChanged() {
+  if (RoadPath* path = roadPath.get()) distanceTravelled = path->GetClosestDistanceAlongPath(transform().position());
+}
+
+void PathFollower::Start() {
+  if (RoadPath* path = roadPath.get()) {
+    path->pathUpdated.Add(this, &PathFollower::OnPathChanged);
+    subscribedPath = roadPath;
+  }
+}
+
+void PathFollower::Update() {
+  RoadPath* path = roadPath.get();
+  if (!path) return;
+  if (SetBySpeed) {
+    distanceTravelled += speed * Time::deltaTime();
+    const PathPose pose = path->GetPoseAtDistance(distanceTravelled, endOfPath);
+    transform().SetPositionAndRotation(pose.point, pose.rotation);
+  }
+  if (gameObject().CompareTag("Player")) PlayerData::GetInstance()->SetLevelProgress(Progress());
+}
+
+}  // namespace hl
+
+namespace hl {
+// A follower that goes away before its path must not leave a callback behind.
+void PathFollower::OnDestroy() {
+  if (RoadPath* path = subscribedPath.get()) path->pathUpdated.Remove(this, &PathFollower::OnPathChanged);
+}
+}  // namespace hl

@@ -1,0 +1,113 @@
+#include "game/screens/run/next_level_panel.h"
+
+#include "engine/base/report.h"
+#include "engine/tween/sequence.h"
+#include "engine/tween/transform_tweens.h"
+#include "game/ads/mediation/game_ad.h"
+#include "game/config/mopub_ad_unit.h"
+#include "game/core/effects/effect_manager.h"
+#include "game/core/run/game_manager.h"
+#include "game/core/profile/player_data.h"
+#include "game/screens/run/main_panel.h"
+#include "game/core/ui/ui_manager.h"
+
+namespace hl {
+
+namespace {
+void ShowFirst(const std::vector<std::string>& units, bool visible) {
+  if (GameAd::ins && !units.empty()) GameAd::ins->ShowAd(units[0], visible, "unknown");
+}
+void SetShown(const Ref<Button>& button, bool shown) {
+  if (Button* b = button.get()) b->gameObject().SetActive(shown);
+}
+}  // namespace
+
+void NextLevelPanel::Awake() {
+  if (Button* b = btn_Claim.get()) b->onClick.Add(this, &NextLevelPanel::OnClickBtnClaim);
+  if (Button* b = btn_Skip.get()) b->onClick.Add(this, &NextLevelPanel::OnClickBtnClaim);
+  if (Button* b = btn_ClaimQuituple.get()) {
+    b->onClick.Add(this, &NextLevelPanel::OnClickBtnClaimQuituple);
+    // The offer breathes for the life of the screen, shown or not.
+    Sequence::Create()
+        .Append(Tween::Scale(b->transform(), PulseScale, PulseHalfCycle))
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetLink(b->gameObject());
+  }
+}
+
+void NextLevelPanel::OnDestroy() { Subscribe(false); }
+
+void NextLevelPanel::Subscribe(bool on) {
+  if (on == subscribed_) return;
+  subscribed_ = on;
+  if (on)
+    GameAd::EventUserRewardReceived.Add(this, &NextLevelPanel::GetQuitupleCoinReward);
+  else
+    GameAd::EventUserRewardReceived.Remove(this, &NextLevelPanel::GetQuitupleCoinReward);
+}
+
+void NextLevelPanel::OnEnable() {
+  claimed_ = false;
+  for (const Ref<Button>* b : {&btn_Claim, &btn_Skip, &btn_ClaimQuituple})
+    if (Button* button = b->get()) button->SetInteractable(true);
+  if (PlayerData::GetInstance()->CurLevel() % 2 == 0) ShowFirst(MoPubAdUnit::InterstitialAdUnits(), true);
+  Subscribe(true);
+  TakeWidget(LevelProgressWidget(trans_LevelProgressBG), gameObject());
+  StartCoroutine(ShowButtons(GameManager::Instance && GameManager::Instance->AdReady()));
+}
+
+void NextLevelPanel::OnDisable() {
+  Subscribe(false);
+  ShowFirst(MoPubAdUnit::RewardedVideoAdUnits(), false);
+  ShowFirst(MoPubAdUnit::InterstitialAdUnits(), false);
+}
+
+Routine NextLevelPanel::ShowButtons(bool hasAdLoded) {
+  if (hasAdLoded) {
+    SetShown(btn_Skip, false);
+    SetShown(btn_ClaimQuituple, true);
+    SetShown(btn_Claim, false);
+    co_await WaitForSeconds(SkipDelay);
+    SetShown(btn_Skip, true);
+  } else {
+    SetShown(btn_ClaimQuituple, false);
+    SetShown(btn_Claim, true);
+    SetShown(btn_Skip, false);
+  }
+}
+
+void NextLevelPanel::OnClickBtnClaim() { Claim(ClaimCoins); }
+
+void NextLevelPanel::GetQuitupleCoinReward() { Claim(QuitupleCoins); }
+
+void NextLevelPanel::OnClickBtnClaimQuituple() {
+  if (claimed_ || !gameObject().activeInHierarchy()) return;
+  ShowFirst(MoPubAdUnit::RewardedVideoAdUnits(), true);
+  SetShown(btn_ClaimQuituple, false);
+}
+
+void NextLevelPanel::Claim(int coin) {
+  // One payment per showing: a double tap, or skip after the ad's reward, pays nothing more.
+  if (claimed_ || !gameObject().activeInHierarchy()) return;
+  claimed_ = true;
+  for (const Ref<Button>* b : {&btn_Claim, &btn_Skip, &btn_ClaimQuituple})
+    if (Button* button = b->get()) button->SetInteractable(false);
+  StartCoroutine(ClaimRoutine(coin));
+}
+
+Routine NextLevelPanel::ClaimRoutine(int coin) {
+  if (EffectManager::Instance) {
+    Vector3 from = btn_Claim ? btn_Claim->transform().position() : transform().position();
+    EffectManager::Instance->ShowCoinGetEffect(coin, from);
+  }
+  co_await WaitForSeconds(CoinsAfterEffect);
+  PlayerData* profile = PlayerData::GetInstance();
+  profile->SetCoin(profile->Coin() + coin);
+  ++paidClaims;
+  Report::Emit("level_reward", {{"coins", coin}, {"balance", profile->Coin()}});
+  co_await WaitForSeconds(NextLevelAfterCoins);
+  if (GameManager::Instance) GameManager::Instance->LevelBegin();
+  if (UIManager::Instance) UIManager::Instance->ShowPanel("NextLevelPanel", false);
+}
+
+}  // namespace hl
