@@ -40,7 +40,7 @@ bool SkinPanel::Setup() {
   // and the save keeps its value until the player chooses.
   const int stored = PlayerData::GetInstance()->CurSkinID();
   const int worn = SkinDataManager::WearableSkinId(stored);
-  SelectCell(worn, worn == stored);
+  SelectCell(worn, worn == stored ? ProfileSkin::Store : ProfileSkin::Leave);
   for (size_t k = 0; k < btns_UnlockRandom.size(); ++k) {
     const int page = static_cast<int>(k);
     if (Button* b = btns_UnlockRandom[k].get()) b->onClick.Add(this, [this, page] { OnClickUnlockRandom(page); });
@@ -76,16 +76,17 @@ void SkinPanel::OnDestroy() {
   SkinDataManager::OnSkinUnlockedEvent.Remove(this, &SkinPanel::OnSkinUnlocked);
 }
 
-void SkinPanel::SelectCell(int id, bool writeProfile) {
+void SkinPanel::SelectCell(int id, ProfileSkin profile) {
   if (id < 1 || id > static_cast<int>(skinItems.size())) return;
   if (SkinItem* current = curSkin.get()) current->CheckSelected(false);
   curSkin = skinItems[id - 1].get();
   curSkin->CheckSelected(true);
   UpdateLayOut();
-  if (writeProfile) PlayerData::GetInstance()->SetCurSkinID(id);
+  if (profile == ProfileSkin::Store) PlayerData::GetInstance()->SetCurSkinID(id);
+  if (profile == ProfileSkin::Show) PlayerData::GetInstance()->ShowSkinID(id);
 }
 
-void SkinPanel::SetSelect(int id) { SelectCell(id, true); }
+void SkinPanel::SetSelect(int id) { SelectCell(id, ProfileSkin::Store); }
 
 void SkinPanel::ChooseSkin(int id) {
   const SkinData* d = SkinDataManager::Getdata(id);
@@ -144,11 +145,13 @@ void SkinPanel::OnClickUnlockRandom(int btnIndex) {
   }
   if (locked.empty()) return;  // nothing left to buy on this page (its button shows disabled)
   {
-    // Coins, the draw and the unlock reach the store together, before any of it is shown.
+    // Coins, the draw, the unlock and the won skin as the one worn reach the store together,
+    // before any of it is shown: a kill mid-animation leaves the player wearing what they won.
     PreferenceStore::Batch batch;
     if (!PlayerData::GetInstance()->TrySubMoney(UnlockRandomPrice)) return;
     pending.chosenId = locked[Random::Range(0, static_cast<int>(locked.size()))];
     SkinDataManager::StoreUnlock(pending.chosenId);
+    PlayerData::GetInstance()->StoreCurSkinID(pending.chosenId);
   }
   pending.running = true;
   pending.lockedBefore = lockedBefore;
@@ -164,12 +167,12 @@ Routine SkinPanel::UnlockRandomRoutine(int btnIndex) {
   for (int lap = 0; lap < 2; ++lap)
     for (int p : cells) {
       co_await WaitForSeconds(StepSeconds);
-      if (pending.lockedBefore[p]) SetSelect(p + 1);
+      if (pending.lockedBefore[p]) SelectCell(p + 1, ProfileSkin::Show);
     }
   // The final run starts at cell 0 whatever the page, and ends on the chosen skin.
   for (int j = 0; j < pending.chosenId; ++j) {
     co_await WaitForSeconds(StepSeconds);
-    if (pending.lockedBefore[j]) SetSelect(j + 1);
+    if (pending.lockedBefore[j]) SelectCell(j + 1, ProfileSkin::Show);
   }
   FinishUnlock(btnIndex);
 }
@@ -180,7 +183,7 @@ void SkinPanel::FinishUnlock(int page) {
   pending.running = false;
   const RoutineId routine = std::exchange(pending.routine, 0);
   const int id = pending.chosenId;
-  if (!curSkin || curSkin->id() != id) SetSelect(id);
+  if (!curSkin || curSkin->id() != id) SelectCell(id, ProfileSkin::Show);
   SkinDataManager::Unlock(id);  // "Win" and the unlock report; the key already holds 1
   if (id >= 1 && id <= static_cast<int>(skinItems.size())) skinItems[id - 1]->UpdateUnlockState();
   Report::Emit("skin_selected", {{"id", id}});

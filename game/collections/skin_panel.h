@@ -7,8 +7,10 @@
 // The random unlock is paid, drawn and stored in one store batch the moment it is bought; the
 // highlight animation that follows (two laps over the page's locked cells, then a run over the
 // catalogue from cell 0 up to the chosen skin, 0.1 s a step) only shows the choice, on the lock
-// states from before the purchase. Its end plays "Win" and reports the unlock. Hiding the screen
-// mid-animation finishes it at once; a killed app keeps coins and skin right.
+// states from before the purchase; the car's look follows each step through the profile's skin
+// event, while the store already holds the won skin as the one worn. Its end plays "Win" and
+// reports the unlock. Hiding the screen mid-animation finishes it at once; a killed app keeps
+// coins and skin right.
 #include <array>
 #include <string>
 #include <vector>
@@ -76,7 +78,9 @@ class SkinPanel : public Behaviour<SkinPanel> {
 
   Routine UnlockRandomRoutine(int btnIndex);
   void FinishUnlock(int page);
-  void SelectCell(int id, bool writeProfile);
+  // What selecting a cell does to the profile's current skin.
+  enum class ProfileSkin { Leave, Show, Store };
+  void SelectCell(int id, ProfileSkin profile);
   void RefreshRandomButtons();
   void OnSkinUnlocked(int id);
   void AskAd(const char* kind);

@@ -2,6 +2,7 @@
 // Collects the --report lines written while it lives, for checks on event order.
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -58,6 +59,38 @@ class ReportCapture {
   std::FILE* out_ = nullptr;
   char* buffer_ = nullptr;
   size_t size_ = 0;
+};
+
+// Calls `onLine` with each --report line the moment it is written, while it lives: for checks
+// on what is already true when a line appears (a stored change is committed before its line).
+class ReportWatch {
+ public:
+  explicit ReportWatch(std::function<void(const nlohmann::json&)> onLine) : onLine_(std::move(onLine)) {
+    cookie_io_functions_t io{};
+    io.write = [](void* self, const char* data, size_t size) -> ssize_t {
+      auto* watch = static_cast<ReportWatch*>(self);
+      watch->pending_.append(data, size);
+      for (size_t end; (end = watch->pending_.find('\n')) != std::string::npos;) {
+        const std::string line = watch->pending_.substr(0, end);
+        watch->pending_.erase(0, end + 1);
+        if (!line.empty()) watch->onLine_(nlohmann::json::parse(line));
+      }
+      return static_cast<ssize_t>(size);
+    };
+    out_ = fopencookie(this, "w", io);
+    Report::SetOutput(out_);
+  }
+  ~ReportWatch() {
+    Report::SetOutput(nullptr);
+    std::fclose(out_);
+  }
+  ReportWatch(const ReportWatch&) = delete;
+  ReportWatch& operator=(const ReportWatch&) = delete;
+
+ private:
+  std::function<void(const nlohmann::json&)> onLine_;
+  std::string pending_;
+  std::FILE* out_ = nullptr;
 };
 
 }  // namespace hl::test

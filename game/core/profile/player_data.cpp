@@ -1,5 +1,6 @@
 #include "game/core/profile/player_data.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/base/log.h"
@@ -40,6 +41,7 @@ int AtLeast(const char* key, int lowest, int fallback) {
 PlayerData::PlayerData() {
   curLevel = AtLeast(Const::PLAYER_CURRENT_LEVEL, 1, 1);
   coin = AtLeast(Const::PLAYER_COIN, 0, 0);
+  PayPromiseFromLastRun();
   Report::Emit("coins", {{"value", coin}});
   curSkinId = PreferenceStore::GetInt(Const::PLAYER_CURRENT_SKIN_ID, 1);
   // A fresh save gets its starting coins and skin written, as it always has.
@@ -58,9 +60,36 @@ void PlayerData::SetCoin(int value) {
 }
 
 void PlayerData::SetCurSkinID(int id) {
+  StoreCurSkinID(id);
+  OnSkinIdChangedEvent.Invoke(id);
+}
+
+void PlayerData::StoreCurSkinID(int id) {
   curSkinId = id;
   PreferenceStore::SetInt(Const::PLAYER_CURRENT_SKIN_ID, id);
-  OnSkinIdChangedEvent.Invoke(id);
+}
+
+void PlayerData::PromiseCoins(int coins) { PreferenceStore::SetInt(Const::PLAYER_PENDING_COIN, coins); }
+
+void PlayerData::PayPromisedCoins(int coins) {
+  PreferenceStore::Batch batch;
+  SetCoin(coin + coins);
+  PreferenceStore::DeleteKey(Const::PLAYER_PENDING_COIN);
+}
+
+void PlayerData::PayPromiseFromLastRun() {
+  if (!PreferenceStore::HasKey(Const::PLAYER_PENDING_COIN)) return;
+  const int promised = PreferenceStore::GetInt(Const::PLAYER_PENDING_COIN, 0);
+  PreferenceStore::Batch batch;
+  if (promised > 0 && promised <= kLargestPromise && coin <= std::numeric_limits<int>::max() - promised) {
+    Log::Info("save: adding the " + std::to_string(promised) + " coins claimed before the game last ended");
+    coin += promised;
+    PreferenceStore::SetInt(Const::PLAYER_COIN, coin);
+  } else {
+    Log::Warning(std::string("save: ") + Const::PLAYER_PENDING_COIN + " is " + std::to_string(promised) +
+                 ", expected 1 to " + std::to_string(kLargestPromise) + "; dropping it");
+  }
+  PreferenceStore::DeleteKey(Const::PLAYER_PENDING_COIN);
 }
 
 void PlayerData::SetLevelProgress(float value) {

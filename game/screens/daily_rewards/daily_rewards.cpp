@@ -97,7 +97,8 @@ void DailyRewards::ClaimPrize() {
     PreferenceStore::SetInt(LAST_REWARD, day);
     PreferenceStore::SetString(LAST_REWARD_TIME, hl::FormatRoundTrip(now + debugTime));
     PreferenceStore::SetInt(DEBUG_TIME, static_cast<int>(duration_cast<hours>(debugTime).count()));
-    hl::Report::Emit("daily_claim", {{"day", day}});
+    // Like every report line of a stored change, it follows the commit.
+    hl::PreferenceStore::AfterCommit([day] { hl::Report::Emit("daily_claim", {{"day", day}}); });
   } else {
     DevLog("Error! The player is trying to claim the same reward twice.", true);
   }

@@ -92,6 +92,10 @@ void NextLevelPanel::Claim(int coin) {
   claimed_ = true;
   for (const Ref<Button>* b : {&btn_Claim, &btn_Skip, &btn_ClaimQuituple})
     if (Button* button = b->get()) button->SetInteractable(false);
+  // The claim is what earns the coins; the 0.1 s before they are added is only their flight. A
+  // rewarded ad's reward arrives while the ad pauses the game, so an app that ends before the
+  // flight is over is paid at its next launch.
+  PlayerData::GetInstance()->PromiseCoins(coin);
   StartCoroutine(ClaimRoutine(coin));
 }
 
@@ -102,7 +106,7 @@ Routine NextLevelPanel::ClaimRoutine(int coin) {
   }
   co_await WaitForSeconds(CoinsAfterEffect);
   PlayerData* profile = PlayerData::GetInstance();
-  profile->SetCoin(profile->Coin() + coin);
+  profile->PayPromisedCoins(coin);
   ++paidClaims;
   Report::Emit("level_reward", {{"coins", coin}, {"balance", profile->Coin()}});
   co_await WaitForSeconds(NextLevelAfterCoins);

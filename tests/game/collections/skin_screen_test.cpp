@@ -133,12 +133,13 @@ TEST_F(SkinScreenTest, HidingMidAnimationFinishesTheUnlockAtOnceAndAKillKeepsCoi
   const float start = Time::time();
   test::RunUntil(start + 0.55f);
 
-  // A kill now: what the file holds is what a restart reads.
+  // A kill now: what the file holds is what a restart reads. The car has passed locked skins,
+  // but the store holds only the won one as worn.
+  ASSERT_FALSE(selected.empty());
+  EXPECT_NE(selected.back(), 8) << "the animation is still on its way";
   EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_COIN"), 500);
   EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_SKIN_8"), 1);
-  const int storedSkin = test::StoredIntInFile(dir / "prefs.db", "CURRENT_SKIN_ID");
-  EXPECT_TRUE(storedSkin == 4 || storedSkin == 7 || storedSkin == 8) << "the animation passes locked skins";
-  EXPECT_EQ(SkinDataManager::WearableSkinId(storedSkin), storedSkin == 8 ? 8 : 1) << "a locked one is worn as skin 1";
+  EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "CURRENT_SKIN_ID"), 8);
 
   test::ReportCapture report;
   UIManager::Instance->ShowPanel("CustomizePanel", false);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string_view>
 #include <vector>
 
+#include "engine/base/log.h"
 #include "engine/store/preference_store.h"
 #include "game/core/run/game_manager.h"
 #include "game/core/profile/player_data.h"
@@ -81,6 +84,40 @@ TEST_F(PlayerDataTest, StoredProgressComesBackOnTheNextStart) {
   EXPECT_EQ(p->CurLevel(), 7);
   EXPECT_EQ(p->Coin(), 420);
   EXPECT_EQ(p->CurSkinID(), 5);
+}
+
+// A claim's coins are promised in the store before they are shown landing; the launch after an
+// app that ended in between pays the promise once, and a hand-edited one out of range is dropped.
+TEST_F(PlayerDataTest, APromiseOfCoinsIsPaidOnceByTheNextStartAndABadOneIsDropped) {
+  struct Case {
+    int promised;
+    int coinsAfter;
+    int warnings;
+  } cases[] = {{750, 420 + 750, 0}, {150, 420 + 150, 0}, {-5, 420, 1}, {0, 420, 1}, {1 << 30, 420, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.promised);
+    PreferenceStore::DeleteAll();
+    PreferenceStore::SetInt("PLAYER_COIN", 420);
+    PreferenceStore::SetInt("PLAYER_PENDING_COIN", c.promised);
+    PlayerData::ResetForTests();
+    int warnings = 0;
+    Log::SetSink([&](LogLevel level, std::string_view) { warnings += level != LogLevel::Info; });
+    EXPECT_EQ(PlayerData::GetInstance()->Coin(), c.coinsAfter);
+    Log::SetSink(nullptr);
+    EXPECT_EQ(warnings, c.warnings);
+    EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN"), c.coinsAfter);
+    EXPECT_FALSE(PreferenceStore::HasKey("PLAYER_PENDING_COIN"));
+    PlayerData::ResetForTests();
+    EXPECT_EQ(PlayerData::GetInstance()->Coin(), c.coinsAfter) << "paid once";
+  }
+  // The promise kept by the same run is paid by it, with the promise dropped in the same commit.
+  PlayerData* p = PlayerData::GetInstance();
+  p->PromiseCoins(150);
+  EXPECT_EQ(PreferenceStore::GetInt("PLAYER_PENDING_COIN"), 150);
+  p->PayPromisedCoins(150);
+  EXPECT_FALSE(PreferenceStore::HasKey("PLAYER_PENDING_COIN"));
+  PlayerData::ResetForTests();
+  EXPECT_EQ(PlayerData::GetInstance()->Coin(), cases[std::size(cases) - 1].coinsAfter + 150);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/screens/daily_rewards/daily_rewards.h"
 #include "game/screens/daily_rewards/integration_daily_rewards.h"
 #include "tests/support/frame_driver.h"
+#include "tests/support/report_capture.h"
 
 namespace {
 using namespace std::chrono;
@@ -95,7 +96,17 @@ TEST_F(DailyRewardsTest, FirstLaunchOffersDayOneAndAClaimStartsTheCountdown) {
     EXPECT_TRUE(PreferenceStore::InBatch()) << "the payout belongs to the claim's transaction";
     paid.push_back(day);
   });
-  d->ClaimPrize();
+  std::vector<std::string> reported;
+  {
+    // Each line follows its commit: by the time "daily_claim" is out, the claim and its coins are.
+    hl::test::ReportWatch watch([&](const nlohmann::json& line) {
+      const std::string event = line["event"];
+      reported.push_back(event);
+      EXPECT_FALSE(PreferenceStore::InBatch()) << event << " was reported inside the claim's transaction";
+    });
+    d->ClaimPrize();
+  }
+  EXPECT_EQ(reported, std::vector<std::string>{"daily_claim"});
   EXPECT_EQ(paid, std::vector<int>{1});
   EXPECT_EQ(PreferenceStore::GetInt("LastReward"), 1);
   EXPECT_EQ(hl::ParseRoundTrip(PreferenceStore::GetString("LastRewardTime")), d->now);

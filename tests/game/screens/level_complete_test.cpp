@@ -2,8 +2,10 @@
 // claim sequence's timing.
 #include "tests/game/screens/screens_fixture.h"
 
+#include "engine/store/preference_store.h"
 #include "game/core/profile/player_data.h"
 #include "game/screens/run/next_level_panel.h"
+#include "tests/engine/store/store_test_support.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -109,6 +111,26 @@ TEST_F(LevelCompleteTest, RewardPaysAfterATenthAndBeginsTheNextLevelAfterFourFif
   EXPECT_EQ(ReportLines("level_begin").size(), beginsBefore + 1);
   EXPECT_FALSE(Shown("NextLevelPanel"));
   EXPECT_TRUE(Shown("StartPanel"));
+}
+
+// The rewarded ad's reward comes while the ad covers, and so pauses, the game: the 750 coins
+// are stored as a promise at that moment, and the landing 0.1 s later adds them and drops it.
+TEST_F(LevelCompleteTest, TheRewardIsStoredWhenEarnedNotWhenItLands) {
+  test::ScratchDir dir;
+  ASSERT_TRUE(PreferenceStore::Open(dir / "prefs.db"));
+  LoadRewarded();
+  NextLevelPanel& screen = Open(3);
+  scene->Frame();
+  Tap(screen.btn_ClaimQuituple);
+  Rewarded().ReportReward();
+  // An app ended now (Back from the ad, killed in the background) is paid at its next launch.
+  EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_PENDING_COIN"), 750);
+  EXPECT_EQ(Coins(), 0);
+  scene->Seconds(0.15f);
+  EXPECT_EQ(Coins(), 750);
+  EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_COIN"), 750);
+  EXPECT_EQ(test::StoredIntInFile(dir / "prefs.db", "PLAYER_PENDING_COIN"), -1) << "paid: no promise left";
+  PreferenceStore::Close();
 }
 
 }  // namespace
