@@ -5,7 +5,7 @@
 #include "engine/path/road_path.h"
 #include "engine/scene/game_object.h"
 #include "game/core/run/game_manager.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/run/player.h"
 
 namespace hl {

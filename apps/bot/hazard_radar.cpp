@@ -34,7 +34,7 @@
 #include "game/core/run/game_manager.h"
 #include "game/core/hazards/hazard_motion.h"
 #include "game/core/level/level_manager.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/run/player.h"
 #include "game/core/run/player_manager.h"
 

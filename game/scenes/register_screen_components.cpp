@@ -1,6 +1,6 @@
 // Scene-file names and fields of the screens around a run.
 #include "engine/resources/component_registry.h"
-#include "game/core/effects/button_sound.h"
+#include "game/core/sound/button_sound.h"
 #include "game/screens/run/global_panel.h"
 #include "game/screens/run/main_panel.h"
 #include "game/screens/run/next_level_panel.h"

@@ -7,7 +7,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
-#include "game/core/run/game_manager.h"
+#include "game/core/flow/run_flow.h"
 #include "game/core/profile/player_data.h"
 
 namespace hl {
@@ -75,7 +75,7 @@ void EffectManager::ShowCoinGetEffect(int num, const Vector3& startPos) {
 }
 
 void EffectManager::OnLevelBegin() {
-  if (GameManager::Instance && GameManager::Instance->isBonusLevel)
+  if (RunFlow::Current() && RunFlow::Current()->BonusLevelFlag())
     OnBonusLevel();
   else
     UpdateBGWater();

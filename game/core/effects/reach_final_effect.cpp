@@ -2,14 +2,14 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/effects/effect_manager.h"
-#include "game/core/run/game_manager.h"
-#include "game/core/effects/vibrate_manager.h"
+#include "game/core/flow/run_flow.h"
+#include "game/core/sound/vibrate_manager.h"
 
 namespace hl {
 
 void ReachFinalEffect::OnTriggerEnter(Collider& other) {
-  GameManager* gm = GameManager::Instance;
-  if (!other.gameObject().CompareTag("Player") || !gm || !gm->hasReachFinal) return;
+  RunFlow* flow = RunFlow::Current();
+  if (!other.gameObject().CompareTag("Player") || !flow || !flow->HasReachedFinal()) return;
   if (EffectManager::Instance) EffectManager::Instance->PlayEffect(&transform(), LifeAfterBurst);
   VibrateManager::Vibrate30();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 
 namespace hl {
 

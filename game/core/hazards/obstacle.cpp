@@ -6,9 +6,8 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/mesh_filter.h"
 #include "game/core/effects/effect_manager.h"
-#include "game/core/level/extentions.h"
-#include "game/core/run/game_manager.h"
-#include "game/core/run/player.h"
+#include "game/core/hazards/extentions.h"
+#include "game/core/flow/run_flow.h"
 
 namespace hl {
 
@@ -24,12 +23,13 @@ std::string GroupName(Transform& t) {
 }  // namespace
 
 void Obstacle::OnCollisionEnter(Collider& other) {
-  GameManager* gm = GameManager::Instance;
-  if (!other.gameObject().CompareTag("Player") || hasCollide || !gm || gm->hasReachFinal) return;
+  RunFlow* flow = RunFlow::Current();
+  if (!other.gameObject().CompareTag("Player") || hasCollide || !flow || flow->HasReachedFinal()) return;
   hasCollide = true;
-  Report::Emit("obstacle_hit", {{"group", GroupName(transform())}, {"bonus", gm->isBonusLevel}});
+  const bool bonus = flow->BonusLevelFlag();
+  Report::Emit("obstacle_hit", {{"group", GroupName(transform())}, {"bonus", bonus}});
 
-  if (gm->isBonusLevel) {
+  if (bonus) {
     // Bonus levels: the part bursts harmlessly.
     if (auto* filter = GetComponent<MeshFilter>(); filter && EffectManager::Instance)
       EffectManager::Instance->PlayObstacleDieEffect(transform().position(), filter->sharedMesh);
@@ -37,10 +37,8 @@ void Obstacle::OnCollisionEnter(Collider& other) {
     return;
   }
 
-  gm->GameFail();
   GameObject* car = other.gameObject().parent();
-  if (Player* player = car ? car->GetComponent<Player>() : nullptr)
-    player->curObstacle = Extentions::FindParentRecursivelyByTag(&transform(), "ObstacleItem");
+  flow->CarCrashed(car, Extentions::FindParentRecursivelyByTag(&transform(), "ObstacleItem"));
   if (EffectManager::Instance) EffectManager::Instance->PlayPlayerDieEffect(other.transform().position());
   if (car) car->SetActive(false);
 }

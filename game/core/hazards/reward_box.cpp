@@ -3,7 +3,7 @@
 #include "engine/base/report.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/tween/transform_tweens.h"
-#include "game/core/effects/audio_manager.h"
+#include "game/core/sound/audio_manager.h"
 #include "game/core/effects/particle_time_limit.h"
 
 namespace hl {

@@ -6,7 +6,7 @@
 #include "engine/path/road_mesh_creator.h"
 #include "engine/scene/scene.h"
 #include "game/core/level/collision_layers.h"
-#include "game/core/run/game_manager.h"
+#include "game/core/flow/run_flow.h"
 #include "game/core/hazards/obstacle.h"
 #include "game/core/profile/player_data.h"
 #include "game/core/hazards/reward_box.h"
@@ -20,7 +20,7 @@ void LevelManager::OnLevelBegin() {
     Log::Error("LevelManager: no roads to build (roadsTemplates and obstacleTemplates are empty)");
     return;
   }
-  const bool bonus = GameManager::Instance && GameManager::Instance->isBonusLevel;
+  const bool bonus = RunFlow::Current() && RunFlow::Current()->BonusLevelFlag();
   std::string color;
   if (bonus) {
     currentLevelIndex = Random::Range(0, roadCount);
@@ -92,7 +92,7 @@ void LevelManager::CreateLevelSubs() {
   CreateSubByT(roadStartTemplate, 0, sink, 10);
   CreateSubByT(roadEndTemplate, 1, sink, 10);
   CreateSubByDistance(finishLineTemplate, length - FinishLineFromEnd, {0, 0.01f, 0}, 1);
-  if (GameManager::Instance && GameManager::Instance->isBonusLevel) {
+  if (RunFlow::Current() && RunFlow::Current()->BonusLevelFlag()) {
     for (int i = 0; i < MoneyPileSlots; ++i)
       if (i >= FirstMoneyPile && i <= LastMoneyPile)
         CreateSubByT(moneyPileTemplate, static_cast<float>(i) / MoneyPileSlots, Vec3::zero, 1);

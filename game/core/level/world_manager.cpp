@@ -6,7 +6,7 @@
 #include "engine/render/system/render_system.h"
 #include "engine/render/system/static_batch.h"
 #include "game/core/profile/decoration_data_manager.h"
-#include "game/core/level/extentions.h"
+#include "game/core/hazards/extentions.h"
 
 namespace hl {
 

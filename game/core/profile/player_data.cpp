@@ -7,7 +7,7 @@
 #include "engine/base/report.h"
 #include "engine/store/preference_store.h"
 #include "game/core/profile/const.h"
-#include "game/core/run/game_manager.h"
+#include "game/core/flow/run_flow.h"
 
 namespace hl {
 
@@ -110,7 +110,7 @@ namespace {
 // The bonus flag lives on the flow controller; without one (tools, tests) a local one stands in.
 bool& BonusFlag() {
   static bool standIn = false;
-  return GameManager::Instance ? GameManager::Instance->isBonusLevel : standIn;
+  return RunFlow::Current() ? RunFlow::Current()->BonusLevelFlag() : standIn;
 }
 }  // namespace
 

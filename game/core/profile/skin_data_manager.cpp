@@ -8,7 +8,7 @@
 #include "engine/base/report.h"
 #include "engine/store/preference_store.h"
 #include "game/core/profile/const.h"
-#include "game/core/effects/audio_manager.h"
+#include "game/core/sound/audio_manager.h"
 
 namespace hl {
 

@@ -4,14 +4,14 @@
 #include "engine/base/report.h"
 #include "game/ads/mediation/game_ad.h"
 #include "game/config/mopub_ad_unit.h"
-#include "game/core/effects/audio_manager.h"
+#include "game/core/sound/audio_manager.h"
 #include "game/core/run/camera_ctrl.h"
 #include "game/core/effects/effect_manager.h"
 #include "game/core/level/level_manager.h"
 #include "game/core/run/player.h"
 #include "game/core/profile/player_data.h"
 #include "game/core/run/player_manager.h"
-#include "game/core/effects/vibrate_manager.h"
+#include "game/core/sound/vibrate_manager.h"
 #include "game/core/ui/ui_manager.h"
 
 namespace hl {
@@ -22,10 +22,19 @@ void ShowPanel(const char* name, bool show) {
 }
 }  // namespace
 
-void GameManager::Awake() { Instance = this; }
+void GameManager::Awake() {
+  Instance = this;
+  BecomeCurrent();
+}
+
+void GameManager::CarCrashed(GameObject* car, GameObject* obstacleItem) {
+  GameFail();
+  if (Player* player = car ? car->GetComponent<Player>() : nullptr) player->curObstacle = obstacleItem;
+}
 
 void GameManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;
+  StopBeingCurrent();
 }
 
 void GameManager::Start() {

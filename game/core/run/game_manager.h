@@ -2,6 +2,7 @@
 // GameManager: drives one run through a level — begin, start, finish line, finish, fail,
 // restart, revive — and tells the screens when to show. Owns only its three flags.
 #include "engine/scene/component.h"
+#include "game/core/flow/run_flow.h"
 #include "game/core/run/camera_ctrl.h"
 #include "game/core/level/level_manager.h"
 #include "game/core/run/player_manager.h"
@@ -12,7 +13,7 @@ class LevelManager;
 class PlayerManager;
 class CameraCtrl;
 
-class GameManager : public Behaviour<GameManager> {
+class GameManager : public Behaviour<GameManager>, public RunFlow {
  public:
   static inline GameManager* Instance = nullptr;
   // Levels finished since the app started (run statistics for the report and the bot).
@@ -34,6 +35,11 @@ class GameManager : public Behaviour<GameManager> {
   void Restart();
   void Revive();
   bool AdReady() const;
+
+  // RunFlow: what hazards, effects, the level builder and the profile ask of the run.
+  bool& BonusLevelFlag() override { return isBonusLevel; }
+  bool HasReachedFinal() const override { return hasReachFinal; }
+  void CarCrashed(GameObject* car, GameObject* obstacleItem) override;
 
   Routine LevelFinishRoutine();
   Routine ShowRestartRoutine();

@@ -10,7 +10,7 @@
 #include "engine/resources/resources.h"
 #include "game/core/profile/skin_data_manager.h"
 #include "game/core/run/game_manager.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/profile/player_data.h"
 #include "game/core/profile/skin_theme_colours.h"
 

@@ -4,7 +4,7 @@
 #include "engine/base/color.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/component.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 
 namespace hl {
 

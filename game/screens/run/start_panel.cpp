@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/tween/transform_tweens.h"
-#include "game/core/effects/audio_manager.h"
+#include "game/core/sound/audio_manager.h"
 #include "game/core/run/game_manager.h"
 #include "game/core/profile/player_data.h"
-#include "game/core/effects/vibrate_manager.h"
+#include "game/core/sound/vibrate_manager.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "game/core/ui/ui_manager.h"
 

@@ -9,7 +9,7 @@
 #include "engine/store/preference_store.h"
 #include "game/core/profile/decoration_data_manager.h"
 #include "game/core/profile/skin_data_manager.h"
-#include "game/core/effects/audio_manager.h"
+#include "game/core/sound/audio_manager.h"
 #include "game/core/profile/player_data.h"
 #include "tests/engine/store/store_test_support.h"
 #include "tests/support/report_capture.h"

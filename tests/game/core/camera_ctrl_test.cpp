@@ -5,7 +5,7 @@
 
 #include "engine/input/input.h"
 #include "game/core/run/camera_ctrl.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/run/player.h"
 #include "game/core/run/player_manager.h"
 #include "tests/game/hazards/level_scene.h"

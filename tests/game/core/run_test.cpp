@@ -4,7 +4,7 @@
 #include "engine/path/road_path.h"
 #include "engine/store/preference_store.h"
 #include "game/core/run/game_manager.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/run/player.h"
 #include "game/core/profile/player_data.h"
 #include "game/core/run/player_manager.h"

@@ -15,13 +15,13 @@
 #include "engine/platform/device_clock.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/water_surface.h"
-#include "game/core/effects/audio_manager.h"
-#include "game/core/effects/easy_vibro.h"
+#include "game/core/sound/audio_manager.h"
+#include "game/core/sound/easy_vibro.h"
 #include "game/core/effects/effect_manager.h"
 #include "game/core/effects/particle_time_limit.h"
 #include "game/core/hazards/reward_box.h"
 #include "game/core/effects/screen_cut.h"
-#include "game/core/effects/vibrate_manager.h"
+#include "game/core/sound/vibrate_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
 using namespace hl;

@@ -11,7 +11,7 @@
 #include "game/core/hazards/obstacle_bobs.h"
 #include "game/core/hazards/obstacle_hammer.h"
 #include "game/core/hazards/obstacle_right_angle.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/hazards/self_rotate.h"
 #include "tests/game/hazards/level_scene.h"
 

@@ -13,7 +13,7 @@
 #include "game/core/hazards/hazard_motion.h"
 #include "apps/bot/hazard_radar.h"
 #include "game/core/hazards/obstacle.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/run/player.h"
 #include "game/core/run/player_manager.h"
 #include "tests/game/hazards/level_scene.h"

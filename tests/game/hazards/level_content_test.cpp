@@ -15,7 +15,7 @@
 #include "game/core/hazards/obstacle_bobs.h"
 #include "game/core/hazards/obstacle_hammer.h"
 #include "game/core/hazards/obstacle_right_angle.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/run/player.h"
 #include "game/core/run/player_manager.h"
 #include "game/core/hazards/self_rotate.h"

@@ -14,7 +14,7 @@
 #include "game/core/hazards/money_pile.h"
 #include "game/core/hazards/obstacle.h"
 #include "game/core/effects/reach_final_effect.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/run/player.h"
 #include "game/core/run/player_manager.h"
 #include "game/screens/run/restart_panel.h"

@@ -6,7 +6,7 @@
 #include "engine/platform/app_lifecycle.h"
 #include "sdk/admob/ad_overlay.h"
 #include "sdk/admob/test_network.h"
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 #include "game/core/run/player.h"
 #include "game/core/profile/player_data.h"
 #include "game/screens/run/restart_panel.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/ads/mediation/game_ad.h"
 #include "game/config/mopub_ad_unit.h"
-#include "game/core/effects/audio_manager.h"
+#include "game/core/sound/audio_manager.h"
 #include "game/screens/run/start_panel.h"
 #include "game/core/ui/ui_manager.h"
 #include "sdk/facebook/app_events.h"

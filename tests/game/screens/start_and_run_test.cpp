@@ -5,7 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/core/run/player.h"
 #include "game/core/profile/player_data.h"
-#include "game/core/effects/vibrate_manager.h"
+#include "game/core/sound/vibrate_manager.h"
 #include "game/screens/run/global_panel.h"
 #include "game/screens/run/main_panel.h"
 

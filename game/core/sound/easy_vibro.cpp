@@ -1,4 +1,4 @@
-#include "game/core/effects/easy_vibro.h"
+#include "game/core/sound/easy_vibro.h"
 
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/java_object.h"

@@ -1,7 +1,7 @@
-#include "game/core/effects/vibrate_manager.h"
+#include "game/core/sound/vibrate_manager.h"
 
 #include "engine/base/report.h"
-#include "game/core/effects/easy_vibro.h"
+#include "game/core/sound/easy_vibro.h"
 
 namespace hl {
 

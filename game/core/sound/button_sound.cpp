@@ -1,7 +1,7 @@
-#include "game/core/effects/button_sound.h"
+#include "game/core/sound/button_sound.h"
 
 #include "engine/ui/button.h"
-#include "game/core/effects/audio_manager.h"
+#include "game/core/sound/audio_manager.h"
 
 namespace hl {
 

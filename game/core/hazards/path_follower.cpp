@@ -1,4 +1,4 @@
-#include "game/core/run/path_follower.h"
+#include "game/core/hazards/path_follower.h"
 
 #include "engine/base/clock.h"
 #include "engine/path/road_path.h"

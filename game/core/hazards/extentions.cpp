@@ -1,4 +1,4 @@
-#include "game/core/level/extentions.h"
+#include "game/core/hazards/extentions.h"
 
 #include <string>
 

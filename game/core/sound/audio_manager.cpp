@@ -1,4 +1,4 @@
-#include "game/core/effects/audio_manager.h"
+#include "game/core/sound/audio_manager.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/report.h"
