@@ -9,6 +9,8 @@
 #include "engine/render/system/render_system.h"
 #include "engine/render/capture/screenshot.h"
 #include "engine/render/gl/window.h"
+#include "engine/render/queue/screen.h"
+#include "engine/ui/safe_area.h"
 #include "engine/ui/ui_system.h"
 #include "sdk/admob/ad_overlay.h"
 
@@ -18,8 +20,11 @@ namespace {
 Window* window = nullptr;
 int adPainter = -1;
 
-float ScreenW() { return window ? static_cast<float>(window->drawableWidth()) : 540.0f; }
-float ScreenH() { return window ? static_cast<float>(window->drawableHeight()) : 1124.0f; }
+// The play area is never wider than a 9:16 phone: a wider window shows it pillarboxed.
+constexpr float kWidestPlayArea = 9.0f / 16.0f;
+
+float ScreenW() { return static_cast<float>(Screen::width()); }
+float ScreenH() { return static_cast<float>(Screen::height()); }
 
 Rect ToRect(const sdk::admob::ScreenRect& r) { return {r.x, r.y, r.width, r.height}; }
 
@@ -80,6 +85,11 @@ void Presentation::Init(Window* w) {
     if (w) Log::Warning("renderer: " + error + "; drawing nothing");
     RenderSystem::UseNullBackend();
   }
+  Screen::SetMaxAspect(kWidestPlayArea);
+  if (w) Screen::SetSize(w->drawableWidth(), w->drawableHeight());
+  Input::SetWindowMapping([](Vector2 p) { return Screen::FromWindow(p); });
+  // The UI keeps out of the banner's strip while one shows.
+  SafeArea::SetBottomStrip([] { return sdk::admob::AdOverlay::Main().BottomBannerHeight(ScreenW(), ScreenH()); });
   // The UI first: ad creatives cover it.
   UiSystem::InstallPainter();
   adPainter = Overlay::AddPainter(PaintAds);
@@ -89,6 +99,8 @@ void Presentation::Shutdown() {
   if (adPainter >= 0) Overlay::RemovePainter(adPainter);
   adPainter = -1;
   UiSystem::RemovePainter();
+  SafeArea::SetBottomStrip({});
+  Input::SetWindowMapping({});
   if (window) RenderSystem::WindowClosing(*window);
   window = nullptr;
 }

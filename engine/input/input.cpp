@@ -75,13 +75,20 @@ int FromSdlButton(Uint8 b) {
   }
 }
 
+std::function<Vector2(Vector2)>& WindowMapping() {
+  static std::function<Vector2(Vector2)> mapping;
+  return mapping;
+}
+
+Vector2 FromWindow(Vector2 p) { return WindowMapping() ? WindowMapping()(p) : p; }
+
 // Touch coordinates come normalised to the window.
 Vector2 FingerPosition(const SDL_TouchFingerEvent& f) {
   SDL_Window* w = SDL_GetWindowFromID(f.windowID);
   if (!w) w = SDL_GetKeyboardFocus();
   int width = 1, height = 1;
   if (w) SDL_GetWindowSize(w, &width, &height);
-  return {f.x * static_cast<float>(width), f.y * static_cast<float>(height)};
+  return FromWindow({f.x * static_cast<float>(width), f.y * static_cast<float>(height)});
 }
 
 }  // namespace
@@ -109,6 +116,8 @@ void Input::BeginFrame() {
     if (auto* b = Key(k)) b->Release();
   s.tapped.clear();
 }
+
+void Input::SetWindowMapping(std::function<Vector2(Vector2)> windowToScreen) { WindowMapping() = std::move(windowToScreen); }
 
 void Input::SetScriptedPointer(bool held, Vector2 position) {
   State& s = S();
@@ -155,13 +164,13 @@ bool Input::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-      s.position = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+      s.position = FromWindow({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
       return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return true;  // touches arrive as finger events
       int b = FromSdlButton(e.button.button);
-      s.position = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
+      s.position = FromWindow({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
       if (b < 0) return true;
       if (e.type == SDL_MOUSEBUTTONDOWN) s.mouse[b].Press();
       else if (b != 0 || s.fingers.empty()) s.mouse[b].Release();

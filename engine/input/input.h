@@ -7,8 +7,9 @@
 // however many steps a rendered frame runs. A press and a release before one step give both
 // edges and leave the pointer up.
 //
-// Positions are in window pixels with the origin at the top-left, y down (the overlay's
-// convention).
+// Positions are in pixels with the origin at the top-left, y down (the overlay's convention):
+// window pixels, or the play area's when the window's events are mapped to it
+// (SetWindowMapping; the app maps them to the pillarboxed play area of engine/render/queue/screen.h).
 //
 // Scripted input (headless runs, the bot, tests) goes through the same state and gives the same
 // edges as real events.
@@ -59,6 +60,9 @@ class Input {
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
   static bool anyKeyDown();
+
+  // Maps the window's pointer positions before they are stored (null: kept as they come).
+  static void SetWindowMapping(std::function<Vector2(Vector2)> windowToScreen);
 
   // Clears the edges: the app loop calls it once a logic step has seen them.
   static void BeginFrame();

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/render/queue/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/safe_area.h"
 #include "engine/ui/ui_system.h"
 
 namespace hl {
 
-Vector2 Canvas::size() const { return Vector2(Screen::width(), Screen::height()) / scaleFactor_; }
+Vector2 Canvas::size() const { return SafeArea::rect().size() / scaleFactor_; }
 
 Canvas* Canvas::Of(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
 
@@ -23,13 +23,13 @@ float MatchWidthOrHeightScale(Vector2 screen, Vector2 reference, float match) {
   return std::exp2(Math::Lerp(logWidth, logHeight, Math::Clamp01(match)));
 }
 
-float CanvasScaler::ScaleFor(int screenWidth, int screenHeight) const {
+float CanvasScaler::ScaleFor(float areaWidth, float areaHeight) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
-  return MatchWidthOrHeightScale(Vector2(screenWidth, screenHeight), referenceResolution, matchWidthOrHeight);
+  return MatchWidthOrHeightScale(Vector2(areaWidth, areaHeight), referenceResolution, matchWidthOrHeight);
 }
 
 void CanvasScaler::Apply() {
-  if (auto* canvas = GetComponent<Canvas>()) canvas->SetScaleFactor(ScaleFor(Screen::width(), Screen::height()));
+  if (auto* canvas = GetComponent<Canvas>()) canvas->SetScaleFactor(ScaleFor(SafeArea::rect().width, SafeArea::rect().height));
 }
 
 }  // namespace hl

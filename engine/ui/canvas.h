@@ -1,6 +1,7 @@
 #pragma once
-// Canvas: the root of a tree of widgets drawn over the 3D frame. The canvas covers the whole
-// screen; its size in canvas units is the screen's size divided by its scale factor, which the
+// Canvas: the root of a tree of widgets drawn over the 3D frame. The canvas covers the screen's
+// safe area (engine/ui/safe_area.h: the screen less the device's insets and a banner strip);
+// its size in canvas units is the safe area's size divided by its scale factor, which the
 // CanvasScaler beside it sets. Canvases draw in `sortingOrder` (higher on top, ties in the
 // order they were enabled) and the topmost canvas is asked first about a press.
 #include "engine/base/math.h"
@@ -15,7 +16,7 @@ class Canvas : public Behaviour<Canvas> {
   // Canvas units to screen pixels.
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float f) { scaleFactor_ = f > 0 ? f : 1; }
-  // The canvas's size in canvas units (screen size / scale factor).
+  // The canvas's size in canvas units (safe area's size / scale factor).
   Vector2 size() const;
   // The canvas this object draws in (the nearest Canvas up the parents), or null.
   static Canvas* Of(const GameObject& object);
@@ -30,8 +31,8 @@ class Canvas : public Behaviour<Canvas> {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-// CanvasScaler: picks the canvas's scale factor from the screen size, so a layout made for the
-// reference resolution fits other screens. With ScaleWithScreenSize the factor blends the width
+// CanvasScaler: picks the canvas's scale factor from the safe area's size, so a layout made for
+// the reference resolution fits other screens. With ScaleWithScreenSize the factor blends the width
 // ratio and the height ratio in log space: match 0 follows the width, 1 the height.
 class CanvasScaler : public Behaviour<CanvasScaler> {
  public:
@@ -40,8 +41,8 @@ class CanvasScaler : public Behaviour<CanvasScaler> {
   float matchWidthOrHeight = 0;  // 0..1
   float scaleFactor = 1;         // ConstantPixelSize
 
-  float ScaleFor(int screenWidth, int screenHeight) const;
-  // Sets the canvas's factor for the current screen (the UI system calls it every layout).
+  float ScaleFor(float areaWidth, float areaHeight) const;
+  // Sets the canvas's factor for the current safe area (the UI system calls it every layout).
   void Apply();
 };
 

@@ -16,6 +16,7 @@
 #include "engine/ui/layout_controller.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/safe_area.h"
 
 namespace hl {
 namespace {
@@ -320,13 +321,15 @@ void UiSystem::Layout() {
   for (Canvas* c : s.canvases)
     if (c->isActiveAndEnabled() && !(c->gameObject().parent() && Canvas::Of(*c->gameObject().parent()))) roots.push_back(c);
   std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  const float width = static_cast<float>(Screen::width()), height = static_cast<float>(Screen::height());
+  const float height = static_cast<float>(Screen::height());
+  // Every canvas covers the safe area (the screen less the device's insets and the banner).
+  const Rect area = SafeArea::rect();
   for (Canvas* canvas : roots) {
     if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Apply();
     float f = canvas->scaleFactor();
     // The canvas's Transform is placed so that its world units are screen pixels (y up).
     Transform& t = canvas->transform();
-    Vector3 centre(width * 0.5f, height * 0.5f, 0);
+    Vector3 centre(area.x + area.width * 0.5f, height - (area.y + area.height * 0.5f), 0);
     if (t.position() != centre) t.SetPosition(centre);
     if (t.localScale() != Vector3(f, f, f)) t.SetLocalScale({f, f, f});
     Matrix4 flip(1.0f);

@@ -6,7 +6,11 @@
 
 namespace hl::sdk::admob {
 namespace {
-float Density(float screenW) { return screenW / 360.0f; }
+// Pixels per dp: the screen as a phone 360 dp wide and at least 640 dp tall, so a banner stays
+// a phone's strip (50 dp of 640, under a tenth of the height) on any shape of screen.
+float Density(float screenW, float screenH) { return std::min(screenW / 360.0f, screenH / 640.0f); }
+
+bool AtBottom(AdPosition p) { return p == AdPosition::Bottom || p == AdPosition::BottomLeft || p == AdPosition::BottomRight; }
 }  // namespace
 
 AdOverlay& AdOverlay::Main() {
@@ -24,7 +28,7 @@ bool AdOverlay::HasFullScreen() const {
 }
 
 ScreenRect AdOverlay::BannerRect(const ShownCreative& banner, float screenW, float screenH) {
-  const float d = Density(screenW);
+  const float d = Density(screenW, screenH);
   ScreenRect r;
   r.width = std::min(screenW, banner.size.width * d);
   r.height = std::min(screenH, banner.size.height * d);
@@ -42,8 +46,15 @@ ScreenRect AdOverlay::BannerRect(const ShownCreative& banner, float screenW, flo
   return r;
 }
 
-ScreenRect AdOverlay::CloseButtonRect(float screenW, float /*screenH*/) {
-  const float d = Density(screenW);
+float AdOverlay::BottomBannerHeight(float screenW, float screenH) const {
+  float height = 0;
+  for (const ShownCreative& c : creatives_)
+    if (c.kind == CreativeKind::Banner && AtBottom(c.position)) height = std::max(height, BannerRect(c, screenW, screenH).height);
+  return height;
+}
+
+ScreenRect AdOverlay::CloseButtonRect(float screenW, float screenH) {
+  const float d = Density(screenW, screenH);
   const float side = 40 * d, margin = 12 * d;
   return {screenW - side - margin, margin, side, side};
 }

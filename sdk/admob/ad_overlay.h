@@ -13,8 +13,8 @@
 // While a full-screen ad is up the app is paused (AppLifecycle cover); the overlay itself runs
 // on the platform's clock.
 //
-// Geometry is in screen pixels, origin at the top left, y down; sizes scale with the screen
-// width (a screen 360 dp wide).
+// Geometry is in screen pixels, origin at the top left, y down; sizes are in dp of a phone
+// screen 360 dp wide and at least 640 dp tall (a standard banner is 320 × 50 dp).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,6 +62,8 @@ class AdOverlay {
   bool HandleTap(float x, float y, float screenW, float screenH);
 
   static ScreenRect BannerRect(const ShownCreative& banner, float screenW, float screenH);
+  // The height of the banners shown at the bottom (0: none): what the game's UI keeps clear of.
+  float BottomBannerHeight(float screenW, float screenH) const;
   static ScreenRect CloseButtonRect(float screenW, float screenH);
 
   // Client use: what the overlay tells the ad object that put a creative up. The hooks are

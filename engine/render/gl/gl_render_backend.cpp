@@ -1,5 +1,6 @@
 #include "engine/render/gl/gl_render_backend.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/gl/window.h"
+#include "engine/render/queue/screen.h"
 
 namespace hl {
 namespace {
@@ -98,10 +100,14 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create(Window& window, std::st
   glVertexAttrib3f(1, 0, 1, 0);
   glFrontFace(GL_CW);  // our triangles are clockwise seen from the front
   glCullFace(GL_BACK);
-  if (!b->MakeTarget(window.drawableWidth(), window.drawableHeight())) {
+  Screen::SetSize(window.drawableWidth(), window.drawableHeight());
+  if (!b->MakeTarget(Screen::width(), Screen::height())) {
     error = "cannot make the off-screen frame buffer";
     return nullptr;
   }
+  b->windowWidth_ = Screen::windowWidth();
+  b->windowHeight_ = Screen::windowHeight();
+  b->offsetX_ = Screen::offsetX();
   b->CheckErrors("setup");
   return b;
 }
@@ -149,8 +155,13 @@ bool GlRenderBackend::MakeTarget(int width, int height) {
 
 void GlRenderBackend::BeginFrame(int& width, int& height) {
   window_.MakeCurrent();
-  int w = window_.drawableWidth(), h = window_.drawableHeight();
+  // The frame is drawn at the play area's size and placed in the window when presented.
+  Screen::SetSize(window_.drawableWidth(), window_.drawableHeight());
+  int w = Screen::width(), h = Screen::height();
   if (w != width_ || h != height_ || !fbo_) MakeTarget(w, h);
+  windowWidth_ = Screen::windowWidth();
+  windowHeight_ = Screen::windowHeight();
+  offsetX_ = Screen::offsetX();
   cache_.BeginFrame();
   if (++frames_ % kSweepEveryFrames == 0) cache_.Sweep();
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -319,7 +330,15 @@ void GlRenderBackend::EndFrame() {
   if (!window_.hidden()) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (windowWidth_ != width_ || windowHeight_ != height_) {
+      // Pillarbox: black bars beside the play area.
+      glViewport(0, 0, windowWidth_, windowHeight_);
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glViewport(0, 0, width_, height_);
+    }
+    glBlitFramebuffer(0, 0, width_, height_, offsetX_, windowHeight_ - height_, offsetX_ + width_, windowHeight_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   } else {
     // A hidden window is never swapped, and a swap is what hands a frame's commands to the
@@ -336,18 +355,22 @@ bool GlRenderBackend::ReadFrame(int& width, int& height, std::vector<uint8_t>& r
     return false;
   }
   window_.MakeCurrent();
-  width = width_;
-  height = height_;
-  std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+  std::vector<uint8_t> bottomUp(static_cast<size_t>(width_) * height_ * 4);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  // GL rows run bottom to top; images run top to bottom.
-  rgba.resize(bottomUp.size());
-  size_t row = static_cast<size_t>(width) * 4;
-  for (int y = 0; y < height; ++y)
-    std::memcpy(rgba.data() + static_cast<size_t>(y) * row, bottomUp.data() + static_cast<size_t>(height - 1 - y) * row, row);
+  // The picture is the window as shown: the play area at its place, black bars beside it. GL
+  // rows run bottom to top; images run top to bottom.
+  width = std::max(windowWidth_, width_);
+  height = std::max(windowHeight_, height_);
+  rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+  const size_t row = static_cast<size_t>(width_) * 4;
+  const int top = height - height_;
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(rgba.data() + (static_cast<size_t>(y + top) * width + offsetX_) * 4,
+                bottomUp.data() + static_cast<size_t>(height_ - 1 - y) * row, row);
   CheckErrors("read back");
   return true;
 }

@@ -39,7 +39,8 @@ class GlRenderBackend : public RenderBackend {
   Window& window_;
   GlGpuCache cache_;
   GLuint fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
-  int width_ = 0, height_ = 0;
+  int width_ = 0, height_ = 0;  // the play area (the frame buffer)
+  int windowWidth_ = 0, windowHeight_ = 0, offsetX_ = 0;  // where it goes in the window
   GLuint dynVao_ = 0, dynVbo_ = 0, dynIbo_ = 0;
   bool frameReady_ = false;
   int64_t frames_ = 0;

@@ -104,8 +104,8 @@ void RenderSystem::WindowClosing(Window& window) {
 void RenderSystem::Render() {
   State& s = S();
   int width = 1, height = 1;
+  // The backend sets the screen from its window (the play area inside it) and gives its size.
   s.backend->BeginFrame(width, height);
-  Screen::SetSize(width, height);
 
   int calls = 0;
   std::vector<Camera*> cams = Camera::allCameras();
