@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-300}"
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(data_file ad_settings gltf round_trip_time)
+[[ ${#targets[@]} -gt 0 ]] || targets=(data_file ad_settings gltf round_trip_time replay)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 status=0

@@ -6,14 +6,22 @@
 //
 // The file is JSON lines: a header object, then one object per frame, where a run of frames
 // with the same times and nothing done is one line with a count:
-//   {"hazard_lane_replay":1,"seed":..,"ads_seed":..,"ads":"..","autoplay":false,...}
+//   {"hazard_lane_replay":1,"seed":..,"ads_seed":..,"ads":"..","autoplay":false,"bot_errors":0.3,...}
 //   {"t":0.016666666666666666,"n":240}
 //   {"t":0.016666666666666666,"in":[["p",1,270.0,562.0]]}
 //   {"t":0.0166,"r":0.0171,"in":[["p",0,270.0,562.0],["k",12,1]],"min":true,"quit":"Back key"}
 // "t" is the game time of the frame, "r" its wall time when different; "in" lists pointer
 // changes ["p", held, x, y] and key changes ["k", key code, down]; "min" / "bg" the window's
 // minimised / the app's background state when it changed; "quit" a quit asked for then.
+// Each frame's line is written whole and flushed as the frame ends (a run of quiet frames once
+// something else happens, or every second of them), so a crash loses at most the quiet tail.
+//
+// The header holds everything that shapes a run besides the input: seeds, the bot's mistake
+// rate, the ad network, the splash and scene, the frame rate and step limit, the levels asked
+// for, the window's size, the device clock and the save. Every number in it is bounded; a
+// value out of range, of the wrong type or missing is one line naming the file, line and field.
 #include <cstdint>
+#include <istream>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -32,6 +40,9 @@ struct ReplayHeader {
   std::string ads;       // --ads settings
   bool autoCloseAds = false;
   bool autoplay = false;
+  double botErrors = 0;  // --bot-errors
+  uint64_t botSeed = 0;  // the bot's own draws (its mistakes)
+  double fps = 60;       // --fps
   bool debugCalendar = false;  // --debug-calendar
   std::string splash = "native";  // --splash
   std::string scene = "game";     // --scene
@@ -61,6 +72,7 @@ class ReplayWriter {
 
  private:
   void FlushRun();
+  void WriteLine(const nlohmann::json& line);
   std::FILE* out_ = nullptr;
   ReplayFrame run_;  // the quiet frames waiting to be written as one line
   long runLength_ = 0;
@@ -70,6 +82,8 @@ class ReplayReader {
  public:
   // The whole file, checked; nothing and one line naming the file, line and field otherwise.
   static std::optional<ReplayReader> Load(const std::filesystem::path& file, std::string& error);
+  // The same from a stream; `name` is what the error names as the file.
+  static std::optional<ReplayReader> Read(std::istream& in, const std::string& name, std::string& error);
   const ReplayHeader& header() const { return header_; }
   // The next frame; false at the end.
   bool Next(ReplayFrame& frame);

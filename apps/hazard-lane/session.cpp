@@ -62,12 +62,15 @@ bool Session::Start(const char* argv0) {
     const ReplayHeader& h = replay_->header();
     options_.headless = true;
     options_.autoplay = h.autoplay;
+    options_.botErrors = static_cast<float>(h.botErrors);
+    options_.fps = static_cast<float>(h.fps);
     options_.ads = h.ads;
     options_.debugCalendar = h.debugCalendar;
     options_.splash = h.splash;
     options_.scene = h.scene;
     seed_ = h.seed;
     adsSeed_ = h.adsSeed;
+    botSeed_ = h.botSeed;
     if (h.width != 540 || h.height != 1124)
       Log::Warning("the replay was recorded in a " + std::to_string(h.width) + "x" + std::to_string(h.height) +
                    " window; it plays on 540x1124, where taps on screen widgets may land elsewhere");
@@ -80,6 +83,7 @@ bool Session::Start(const char* argv0) {
     seed_ = options_.seedGiven ? options_.seed
                                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     adsSeed_ = options_.seedGiven ? options_.seed : 0;
+    botSeed_ = options_.seedGiven ? options_.seed : 0;
   }
   Random::InitState(seed_);
   Resources::UseDefaultRoots(argv0);
@@ -139,7 +143,7 @@ bool Session::Start(const char* argv0) {
 
   RegisterGameScenes();
   if (!StartApp({options_.splash, options_.scene == "ad-test"})) return false;
-  if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(options_.botErrors, options_.seedGiven ? options_.seed : 0);
+  if (options_.autoplay) bot_ = std::make_unique<AutoplayBot>(options_.botErrors, botSeed_);
   WireLoop();
   return true;
 }
@@ -250,6 +254,9 @@ bool Session::StartRecording() {
   h.adsSeed = adsSeed_;
   h.ads = options_.ads;
   h.autoplay = options_.autoplay;
+  h.botErrors = options_.botErrors;
+  h.botSeed = botSeed_;
+  h.fps = options_.fps;
   h.debugCalendar = options_.debugCalendar;
   h.splash = options_.splash;
   h.scene = options_.scene;

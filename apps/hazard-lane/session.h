@@ -72,7 +72,7 @@ class Session {
   ReplayFrame thisFrame_;  // the replayed frame, or what the recorder keeps of this one
   bool quitRecorded_ = false;
   bool minimisedSeen_ = false, backgroundSeen_ = false;
-  uint64_t seed_ = 0, adsSeed_ = 0;
+  uint64_t seed_ = 0, adsSeed_ = 0, botSeed_ = 0;
   int maxSteps_ = 6;
   long frame_ = 0;
   FrameStats frameStats_;

@@ -39,11 +39,17 @@ std::optional<fs::path> FindIn(const std::vector<fs::path>& roots, const std::st
 
 }  // namespace
 
-std::function<void()> Resources::ReadAhead(std::string resourcePath, const std::atomic<bool>& cancelled) {
-  // Copied up front so the worker reads no shared table; the list of thread-safe kinds is filled
-  // once at start-up, before any load begins.
-  const std::vector<fs::path> roots = Roots();
-  const std::vector<ThreadSafeKind>& kinds = ThreadSafeKinds();
+Resources::ReadAheadWork Resources::ReadAhead(std::string resourcePath) {
+  // Copied here, on the main thread, so the worker reads no shared table.
+  return [resourcePath = std::move(resourcePath), roots = Roots(), kinds = ThreadSafeKinds()](
+             const std::atomic<bool>& cancelled) -> std::function<void()> {
+    return ReadAheadWith(resourcePath, roots, kinds, cancelled);
+  };
+}
+
+std::function<void()> Resources::ReadAheadWith(const std::string& resourcePath, const std::vector<fs::path>& roots,
+                                               const std::vector<ThreadSafeKind>& kinds,
+                                               const std::atomic<bool>& cancelled) {
   auto result = std::make_shared<ReadAheadResult>();
 
   std::set<std::string> seen;

@@ -76,12 +76,14 @@ class Resources {
 
   static void ClearCache();
 
-  // Reading ahead for a background scene load. Safe on any thread: reads the data file at
-  // `resourcePath` and, transitively, every data file, texture and model its strings name, using
-  // only the loaders installed as thread-safe. Logs nothing (what cannot be read is reported
-  // when the main thread asks for it as usual). The returned step runs on the main thread and
-  // puts what was read into the caches, where the scene build then finds it.
-  static std::function<void()> ReadAhead(std::string resourcePath, const std::atomic<bool>& cancelled);
+  // Reading ahead for a background scene load. Called on the main thread, it copies the asset
+  // folders and the thread-safe loaders, and returns the work for a loading thread: it reads the
+  // data file at `resourcePath` and, transitively, every data file, texture and model its
+  // strings name, touching no shared table. It logs nothing (what cannot be read is reported
+  // when the main thread asks for it as usual). The step the work returns runs on the main
+  // thread and puts what was read into the caches, where the scene build then finds it.
+  using ReadAheadWork = std::function<std::function<void()>(const std::atomic<bool>& cancelled)>;
+  static ReadAheadWork ReadAhead(std::string resourcePath);
 
   // Marks the loader of kind T as callable from a loading thread (it touches no shared state).
   template <class T>
@@ -103,6 +105,10 @@ class Resources {
     std::function<void(const std::string&, std::shared_ptr<void>)> adopt;
   };
   static std::vector<ThreadSafeKind>& ThreadSafeKinds();
+  // The loading thread's part of ReadAhead, on its own copies.
+  static std::function<void()> ReadAheadWith(const std::string& resourcePath,
+                                             const std::vector<std::filesystem::path>& roots,
+                                             const std::vector<ThreadSafeKind>& kinds, const std::atomic<bool>& cancelled);
   friend struct ReadAheadAccess;
   template <class T>
   struct LoaderSlot {

@@ -46,10 +46,15 @@ class SceneManager {
   // Builds a scene's objects into the (empty) scene it is given.
   using SceneBuilder = std::function<void(Scene&)>;
   // Work a background load does off the main thread: read and decode what the scene needs.
-  // It must touch no scene object and no main-thread cache; it returns the step that hands its
-  // results over on the main thread just before the builder runs (or nothing). `cancelled` turns
-  // true when the app quits mid-load; the preparer should then return soon.
-  using ScenePreparer = std::function<std::function<void()>(const std::atomic<bool>& cancelled)>;
+  // It must touch no scene object, no main-thread cache and no shared table; it returns the step
+  // that hands its results over on the main thread just before the builder runs (or nothing).
+  // `cancelled` turns true when the app quits mid-load or the load is dropped; the work should
+  // then return soon. An exception it throws is one error naming the scene: the results are
+  // dropped and the scene, when activated, is built from the main thread's own reads.
+  using BackgroundWork = std::function<std::function<void()>(const std::atomic<bool>& cancelled)>;
+  // Runs on the main thread as a background load begins: copies what the work will need from
+  // shared tables into it, and returns it.
+  using ScenePreparer = std::function<BackgroundWork()>;
   static void RegisterScene(std::string name, int buildIndex, SceneBuilder builder, ScenePreparer preparer = {});
 
   static Scene& ActiveScene();
@@ -61,7 +66,8 @@ class SceneManager {
   // finished, `progress` reads 0.9. The scene is built (replacing the active one) at the end of
   // the first frame on which `allowSceneActivation` is set — waiting there for a preparation
   // still running, so the frame it comes on never depends on the disk's speed; then `isDone` is
-  // true. Null for an unknown scene.
+  // true. Null for an unknown scene. A load whose handle is let go before it was allowed to
+  // activate is dropped: its work is cancelled and what it read is freed.
   struct AsyncLoad {
     bool allowSceneActivation = false;
     bool isDone = false;

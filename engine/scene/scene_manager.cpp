@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <map>
 #include <thread>
 
@@ -49,6 +50,7 @@ struct State {
     std::atomic<bool> cancelled{false};
     std::atomic<bool> prepared{false};
     std::function<void()> finish;
+    std::string failure;  // what the work threw (written before `prepared`, like `finish`)
     std::thread thread;
   };
   struct Async {
@@ -139,10 +141,15 @@ std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(int buildI
       auto handle = std::make_shared<AsyncLoad>();
       auto preparation = std::make_shared<State::Preparation>();
       ReportScene(name, "loading");
-      if (reg.preparer) {
-        preparation->thread = std::thread([p = preparation.get(), preparer = reg.preparer] {
-          std::function<void()> finish = preparer(p->cancelled);
-          p->finish = std::move(finish);
+      if (BackgroundWork work = reg.preparer ? reg.preparer() : BackgroundWork{}) {
+        preparation->thread = std::thread([p = preparation.get(), work = std::move(work)] {
+          try {
+            p->finish = work(p->cancelled);
+          } catch (const std::exception& e) {
+            p->failure = e.what();
+          } catch (...) {
+            p->failure = "an unknown exception";
+          }
           p->prepared.store(true, std::memory_order_release);
         });
       } else {
@@ -316,15 +323,32 @@ void SceneManager::EndOfFrame() {
     }
   }
 
+  // A load nobody holds any more and never allowed to come is dropped, with what it read.
+  std::erase_if(s.asyncLoads, [](State::Async& a) {
+    if (a.handle.use_count() > 1 || a.handle->allowSceneActivation) return false;
+    a.preparation->cancelled = true;
+    if (!a.preparation->prepared.load(std::memory_order_acquire)) return false;  // gone once it stops
+    Join(*a.preparation);
+    return true;
+  });
   for (auto& a : s.asyncLoads) {
     // Once activation is allowed the scene comes on this frame: a preparation still running is
     // waited for here. Runs then stay the same whatever the disk's speed (the same input gives
     // the same frames), and the wait is short, since reading started long before.
     if (a.handle->allowSceneActivation && !a.preparation->prepared.load(std::memory_order_acquire)) Join(*a.preparation);
     if (!a.preparation->prepared.load(std::memory_order_acquire)) continue;
-    if (!a.reportedLoaded) {
+    if (!a.preparation->failure.empty()) {
+      Join(*a.preparation);
+      Log::Error("scene " + a.name + ": reading it ahead failed (" + a.preparation->failure +
+                 "); it will be built from the files as they are read");
+      a.preparation->failure.clear();
+      a.preparation->finish = nullptr;
+    }
+    a.handle->progress = 0.9f;
+    // The report says so on the frame activation is allowed, never on the frame the reading
+    // happened to end: the same input gives the same report lines on any disk.
+    if (!a.reportedLoaded && a.handle->allowSceneActivation) {
       a.reportedLoaded = true;
-      a.handle->progress = 0.9f;
       ReportScene(a.name, "loaded");
     }
     if (a.handle->allowSceneActivation && s.pendingLoad.empty()) s.pendingLoad = a.name;

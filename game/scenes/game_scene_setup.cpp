@@ -59,7 +59,7 @@ void RegisterGameScenes() {
                               [](Scene& scene) { BuildSceneFromData(scene, "scenes/AdTest"); });
   SceneManager::RegisterScene(
       GameSceneName, GameSceneIndex, [](Scene& scene) { BuildSceneFromData(scene, "scenes/Game"); },
-      [](const std::atomic<bool>& cancelled) { return Resources::ReadAhead("scenes/Game", cancelled); });
+      [] { return Resources::ReadAhead("scenes/Game"); });
 }
 
 bool StartApp(const LaunchChoice& choice) {

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Replays: a recorded run played back gives the same report lines; a player's input (taps, a
-hold, the Back key) replays the same every time and records again unchanged; a damaged replay
-file gets one line naming the file and line, and exit status 2."""
+"""Replays: a recorded run played back gives the same report lines, also with the bot's mistakes
+and with every fault of the ad network; a player's input (taps, a hold, the Back key) replays the
+same every time and records again unchanged; a recording killed mid-run replays what it wrote up
+to the kill; a damaged replay file gets one line naming the file, line and field, and exit
+status 2."""
 import json
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -52,6 +55,52 @@ check({"level_finish", "coins", "screen_shown"} <= kinds, f"the bot's run shows 
 check(a == b, "the replay gives the recorded run's report lines: first difference " +
       str(next(((x, y) for x, y in zip(a, b) if x != y), (len(a), len(b)))))
 
+def first_difference(a, b):
+    return str(next(((x, y) for x, y in zip(a, b) if x != y), (len(a), len(b))))
+
+
+# 1b. Everything that shapes a run is in the header: the bot's mistakes (crashes, revives and
+# restarts) and each fault of the ad network replay to the same lines.
+shaped = [("--bot-errors 0.3", ["--bot-errors", "0.3", "--seed", "7"])] + [
+    (f"--ads fault={f}", ["--ads", f"fill=0.6,latency=0.5-3,fault={f}", "--seed", "5"])
+    for f in ("never-answer", "fail-to-show", "duplicate-callbacks", "late-callbacks")]
+for n, (what, flags) in enumerate(shaped):
+    file = path("shaped.replay")
+    rec = run(["--headless", "--autoplay", "--levels", "2", "--data-dir", path(f"shaped-{n}"),
+               "--report", "jsonl", "--record", file] + flags)
+    played = run(["--replay", file, "--report", "jsonl"])
+    a, b = play_lines(rec.stdout), play_lines(played.stdout)
+    check(rec.returncode == 0 and played.returncode == 0, f"{what}: status {rec.returncode} / {played.returncode}: {played.stderr}")
+    check(a == b, f"{what}: the replay gives the recorded lines: first difference {first_difference(a, b)}")
+    if what.startswith("--bot-errors"):
+        check(any(l["event"] == "game_fail" for l in a), f"{what}: the recorded run crashed at least once")
+
+# 1c. A recording killed mid-run keeps every frame up to about a second before the kill: its
+# replay gives the recorded lines up to there.
+file = path("killed.replay")
+p = subprocess.Popen([game, "--headless", "--autoplay", "--seed", "9", "--fps", "20", "--data-dir", path("killed"),
+                      "--report", "jsonl", "--record", file], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+seen = []
+while sum(l["event"] == "level_finish" for l in seen) < 2:
+    line = p.stdout.readline()
+    if not line:
+        break
+    seen.append(json.loads(line))
+p.send_signal(signal.SIGKILL)
+rest, _ = p.communicate()  # what it wrote before the kill landed
+for line in rest.splitlines():
+    try:
+        seen.append(json.loads(line))
+    except ValueError:
+        pass  # a line cut by the kill
+played = run(["--replay", file, "--report", "jsonl"])
+check(played.returncode == 0, f"the killed recording replays: status {played.returncode}: {played.stderr}")
+b = [l for l in play_lines(played.stdout) if l["event"] != "summary"]
+a = play_lines("".join(json.dumps(l) + "\n" for l in seen))
+check(b == a[:len(b)], f"the killed recording replays its lines: first difference {first_difference(a, b)}")
+finishes = [l for l in b if l["event"] == "level_finish"]
+check(len(finishes) >= 1, f"the killed recording kept the frames up to its first finished level: {len(b)} of {len(a)} lines")
+
 # 2. A player's input, written by hand as a bug report would carry it: claim the login calendar,
 # tap to start, hold to drive, let go, hold again, then the Back key.
 header = json.loads(open(path("bot.replay")).readline())
@@ -95,7 +144,16 @@ cases = {
     "bad pointer": good_header + '\n{"t": 0.016, "in": [["p", 1, "x", 2]]}\n',
     "bad key": good_header + '\n{"t": 0.016, "in": [["k", 999, 1]]}\n',
     "count on a busy frame": good_header + '\n{"t": 0.016, "n": 5, "quit": "x"}\n',
+    # A field of the wrong type or out of range is one line, never an abort or a wrapped number.
+    "magic of the wrong type": good_header.replace('"hazard_lane_replay": 1', '"hazard_lane_replay": "1"') + "\n",
+    "device clock out of range": json.dumps(dict(header, device_ticks=9200000000000000000)) + "\n",
+    "saved value above 2^31": json.dumps(dict(header, prefs={"PLAYER_COIN": 2 ** 32 + 5})) + "\n",
+    "bot errors above 1": json.dumps(dict(header, bot_errors=2)) + "\n",
+    "levels as text": json.dumps(dict(header, levels="3")) + "\n",
+    "key code that narrows": good_header + '\n{"t": 0.016, "in": [["k", 4294967333, 1]]}\n',
 }
+fields = {"device clock out of range": "device_ticks", "saved value above 2^31": "prefs.PLAYER_COIN",
+          "bot errors above 1": "bot_errors", "levels as text": "levels", "key code that narrows": "in"}
 for what, text in cases.items():
     file = path(what.replace(" ", "_") + ".replay")
     if text is not None:
@@ -105,7 +163,9 @@ for what, text in cases.items():
     check(r.returncode == 2, f"{what}: exit status {r.returncode}")
     check(len(err) == 1 and file in err[0], f"{what}: one line naming the file: {err}")
     if text and what not in ("not json",):
-        check(": line " in err[0], f"{what}: names the line: {err}")
+        check(err and ": line " in err[0], f"{what}: names the line: {err}")
+    if what in fields:
+        check(err and fields[what] in err[0], f"{what}: names the field {fields[what]}: {err}")
 
 for f in failures:
     print("FAILED:", f)

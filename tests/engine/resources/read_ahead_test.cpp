@@ -40,7 +40,11 @@ TEST(ReadAheadTest, EverythingTheSceneNamesIsReadOffThreadAndServedFromTheCaches
 
   std::atomic<bool> cancelled{false};
   std::function<void()> finish;
-  std::thread worker([&] { finish = Resources::ReadAhead("scenes/S", cancelled); });
+  // The work is made on this thread and runs on another while this one changes the folders:
+  // the work reads its own copies (the thread sanitizer sees any shared read).
+  Resources::ReadAheadWork work = Resources::ReadAhead("scenes/S");
+  std::thread worker([&] { finish = work(cancelled); });
+  for (int i = 0; i < 50; ++i) Resources::SetRoots({root});
   worker.join();
   ASSERT_TRUE(finish);
   // The files are gone; what was read ahead must serve every later request.
@@ -65,7 +69,7 @@ TEST(ReadAheadTest, EverythingTheSceneNamesIsReadOffThreadAndServedFromTheCaches
 
 TEST(ReadAheadTest, ACancelledReadHandsNothingOver) {
   std::atomic<bool> cancelled{true};
-  EXPECT_FALSE(Resources::ReadAhead("scenes/Whatever", cancelled));
+  EXPECT_FALSE(Resources::ReadAhead("scenes/Whatever")(cancelled));
 }
 
 }  // namespace
