@@ -103,7 +103,7 @@ class Collider : public Component {
 template <class T>
 class ColliderOf : public Collider {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(static_cast<const T&>(*this)); }
 };
 
 }  // namespace hl

@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -27,6 +29,7 @@
 #include "engine/base/math.h"
 #include "engine/base/mesh.h"
 #include "engine/scene/component.h"
+#include "engine/scene/field_copy.h"
 #include "engine/scene/game_object.h"
 
 namespace hl {
@@ -107,16 +110,56 @@ class FieldReader {
   virtual void ReadLink(std::string_view key, std::function<bool(GameObject*)> bind, std::string expectation = {}) = 0;
 };
 
+// One data field of a component type T: its key in data files, how it is read, and how a
+// template copy carries it over. The plain form reads the member with FieldReader::Read; the
+// long form takes a reader of its own, read(reader, key, member), for enums, nested objects and
+// checked values.
+// The member may belong to a base class of T.
+template <class T>
+struct Field {
+  template <class M, class Owner>
+    requires std::is_base_of_v<Owner, T>
+  Field(std::string key, M Owner::*member)
+      : Field(std::move(key), member, [](FieldReader& r, std::string_view k, M& out) { r.Read(k, out); }) {}
+  template <class M, class Owner, class ReadMember>
+    requires std::is_base_of_v<Owner, T> && std::is_invocable_v<ReadMember, FieldReader&, std::string_view, M&>
+  Field(std::string key, M Owner::*member, ReadMember readMember)
+      : key(std::move(key)),
+        read([member, readMember, k = this->key](T& c, FieldReader& r) { readMember(r, k, c.*member); }),
+        copy([member](const T& from, T& to) { to.*member = from.*member; }) {}
+
+  std::string key;
+  std::function<void(T&, FieldReader&)> read;
+  std::function<void(const T&, T&)> copy;
+};
+
 class ComponentRegistry {
  public:
   using Factory = std::function<Component*(GameObject&, FieldReader&)>;
 
-  // `read` sets the fields of a freshly added T from the file.
+  // `read` sets the fields of a freshly added T from the file. A template copy of T is then a
+  // member-wise copy.
   template <class T>
   static void Register(std::string typeName, std::function<void(T&, FieldReader&)> read = {}) {
     Add(std::move(typeName), [read](GameObject& o, FieldReader& r) -> Component* {
       T* c = o.AddComponent<T>();
       if (read) read(*c, r);
+      return c;
+    });
+  }
+  // T's data fields as one list: a file sets them in list order, then `check` may report and
+  // mend what only makes sense across fields; a template copy of T is a fresh T given these
+  // fields (and its enabled flag), so runtime state never travels with a copy and a field added
+  // to the list is read and copied alike.
+  template <class T>
+  static void Register(std::string typeName, std::vector<Field<T>> fields, std::function<void(T&, FieldReader&)> check = {}) {
+    SetFieldCopy(typeid(T), [fields](const Component& from, Component& to) {
+      for (const Field<T>& f : fields) f.copy(static_cast<const T&>(from), static_cast<T&>(to));
+    });
+    Add(std::move(typeName), [fields = std::move(fields), check](GameObject& o, FieldReader& r) -> Component* {
+      T* c = o.AddComponent<T>();
+      for (const Field<T>& f : fields) f.read(*c, r);
+      if (check) check(*c, r);
       return c;
     });
   }

@@ -7,13 +7,17 @@
 // OnDestroy (deferred to the end of the frame). Routines stop when the object is deactivated
 // or destroyed; timed calls (Invoke) stop when it is destroyed or cancelled.
 //
-// Derive from Behaviour<T> to get the copy used by templates (a member-wise copy: Refs into the
-// copied tree are re-pointed at the copy).
+// Derive from Behaviour<T> to get the copy used by templates: the data fields of T's registered
+// field list (engine/scene/field_copy.h), or a member-wise copy when T has none. Either way Refs
+// into the copied tree are re-pointed at the copy.
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/routines/routine.h"
+#include "engine/scene/field_copy.h"
 #include "engine/scene/object.h"
 
 namespace hl {
@@ -53,6 +57,25 @@ class Component : public Object {
   virtual std::unique_ptr<Component> Clone() const = 0;
 
  protected:
+  // The template copy of `original`: a fresh T given T's registered data fields, or a
+  // member-wise copy when T was registered without a list. Either keeps the enabled flag.
+  template <class T>
+  static std::unique_ptr<Component> CloneOf(const T& original) {
+    if (const FieldCopy* copyFields = FindFieldCopy(typeid(T))) {
+      auto copy = std::make_unique<T>();
+      copy->CopyBaseFrom(original);
+      (*copyFields)(original, *copy);
+      return copy;
+    }
+    if constexpr (std::is_copy_constructible_v<T>) {
+      return std::make_unique<T>(original);
+    } else {
+      auto copy = std::make_unique<T>();
+      copy->CopyBaseFrom(original);
+      return copy;
+    }
+  }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -69,6 +92,12 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
 
  private:
+  void CopyBaseFrom(const Component& o) {
+    enabled_ = o.enabled_;
+    noUpdate_ = o.noUpdate_;
+    noLateUpdate_ = o.noLateUpdate_;
+  }
+
   friend class GameObject;
   friend class Scene;
   friend class SceneManager;
@@ -91,7 +120,7 @@ class Component : public Object {
 template <class T>
 class Behaviour : public Component {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(static_cast<const T&>(*this)); }
 };
 
 // Lets engine systems (physics, app) call the protected hooks.

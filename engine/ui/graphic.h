@@ -59,7 +59,7 @@ class Graphic : public Component {
 template <class T>
 class GraphicBehaviour : public Graphic {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(static_cast<const T&>(*this)); }
 };
 
 }  // namespace hl

@@ -15,83 +15,95 @@
 namespace hl {
 
 void RegisterAdsComponents() {
-  ComponentRegistry::Register<GameAd>("GameAd", [](GameAd& c, FieldReader& r) { r.Read("isAutoLoadAll", c.isAutoLoadAll); });
+  ComponentRegistry::Register<GameAd>("GameAd", {
+      {"isAutoLoadAll", &GameAd::isAutoLoadAll},
+  });
 
-  ComponentRegistry::Register<UITimeout>("UITimeout", [](UITimeout& c, FieldReader& r) {
-    r.Read("timeout", c.timeout);
-    if (!(c.timeout > 0)) {
-      r.Error("timeout", "a length in seconds above 0");
-      c.timeout = 5;
-    }
-    r.Read("imageProgess", c.imageProgess);
-    r.Read("textPercent", c.textPercent);
+  ComponentRegistry::Register<UITimeout>(
+      "UITimeout",
+      {
+          {"timeout", &UITimeout::timeout},
+          {"imageProgess", &UITimeout::imageProgess},
+          {"textPercent", &UITimeout::textPercent},
+      },
+      [](UITimeout& c, FieldReader& r) {
+        if (!(c.timeout > 0)) {
+          r.Error("timeout", "a length in seconds above 0");
+          c.timeout = 5;
+        }
+      });
+  ComponentRegistry::Register<AdMobNativeView>("AdMobNativeView", {
+      {"adChoicesLogo", &AdMobNativeView::adChoicesLogo},
+      {"imageTexture", &AdMobNativeView::imageTexture},
+      {"iconTexture", &AdMobNativeView::iconTexture},
+      {"headlineText", &AdMobNativeView::headlineText},
+      {"bodyText", &AdMobNativeView::bodyText},
+      {"callToActionText", &AdMobNativeView::callToActionText},
+      {"content", &AdMobNativeView::content},
+      {"adViewOffset", &AdMobNativeView::adViewOffset},
+      {"adViewGroup", &AdMobNativeView::adViewGroup},
+      {"buttonClose", &AdMobNativeView::buttonClose},
+      {"buttonTimeoutClose", &AdMobNativeView::buttonTimeoutClose},
+      {"timeoutClose", &AdMobNativeView::timeoutClose},
   });
-  ComponentRegistry::Register<AdMobNativeView>("AdMobNativeView", [](AdMobNativeView& c, FieldReader& r) {
-    r.Read("adChoicesLogo", c.adChoicesLogo);
-    r.Read("imageTexture", c.imageTexture);
-    r.Read("iconTexture", c.iconTexture);
-    r.Read("headlineText", c.headlineText);
-    r.Read("bodyText", c.bodyText);
-    r.Read("callToActionText", c.callToActionText);
-    r.Read("content", c.content);
-    r.Read("adViewOffset", c.adViewOffset);
-    r.Read("adViewGroup", c.adViewGroup);
-    r.Read("buttonClose", c.buttonClose);
-    r.Read("buttonTimeoutClose", c.buttonTimeoutClose);
-    r.Read("timeoutClose", c.timeoutClose);
+  ComponentRegistry::Register<AdMobBoxCollider>("AdMobBoxCollider", {
+      {"areaAdd", &AdMobBoxCollider::areaAdd},
   });
-  ComponentRegistry::Register<AdMobBoxCollider>("AdMobBoxCollider",
-                                                [](AdMobBoxCollider& c, FieldReader& r) { r.Read("areaAdd", c.areaAdd); });
-  ComponentRegistry::Register<GameSplashAd>("GameSplashAd", [](GameSplashAd& c, FieldReader& r) {
-    // The load countdown must outlast the start delay, or it could begin the game before the
-    // game scene had started loading.
-    r.ReadChecked("timeoutLoad", c.timeoutLoad,
-                  "a load countdown longer than the " + std::to_string(static_cast<int>(GameSplashAd::kStartDelay)) +
-                      " s start delay (5 s is used instead)",
-                  [](UITimeout& t) {
-                    if (t.timeout > GameSplashAd::kStartDelay) return true;
-                    t.timeout = 5;
-                    return false;
-                  });
-    r.Read("admob", c.admob);
+  ComponentRegistry::Register<GameSplashAd>("GameSplashAd", {
+      // The load countdown must outlast the start delay, or it could begin the game before the
+      // game scene had started loading.
+      {"timeoutLoad", &GameSplashAd::timeoutLoad,
+       [](FieldReader& r, std::string_view key, Ref<UITimeout>& out) {
+         r.ReadChecked(key, out,
+                       "a load countdown longer than the " + std::to_string(static_cast<int>(GameSplashAd::kStartDelay)) +
+                           " s start delay (5 s is used instead)",
+                       [](UITimeout& t) {
+                         if (t.timeout > GameSplashAd::kStartDelay) return true;
+                         t.timeout = 5;
+                         return false;
+                       });
+       }},
+      {"admob", &GameSplashAd::admob},
   });
-  ComponentRegistry::Register<SplashInterstitial>("SplashInterstitial",
-                                                  [](SplashInterstitial& c, FieldReader& r) { r.Read("timeout", c.timeout); });
-  ComponentRegistry::Register<MopubNativeSplash>("MopubNativeSplash",
-                                                 [](MopubNativeSplash& c, FieldReader& r) { r.Read("timeout", c.timeout); });
+  ComponentRegistry::Register<SplashInterstitial>("SplashInterstitial", {
+      {"timeout", &SplashInterstitial::timeout},
+  });
+  ComponentRegistry::Register<MopubNativeSplash>("MopubNativeSplash", {
+      {"timeout", &MopubNativeSplash::timeout},
+  });
   ComponentRegistry::Register<ZozoVurazoMopub>("ZozoVurazoMopub");
-  ComponentRegistry::Register<GameAdTest>("GameAdTest", [](GameAdTest& c, FieldReader& r) {
-    r.Read("buttonShowBanner", c.buttonShowBanner);
-    r.Read("buttonHideBanner", c.buttonHideBanner);
-    r.Read("buttonShowInterstitial", c.buttonShowInterstitial);
-    r.Read("buttonHideInterstitial", c.buttonHideInterstitial);
-    r.Read("buttonShowRewarded", c.buttonShowRewarded);
-    r.Read("buttonHideRewarded", c.buttonHideRewarded);
+  ComponentRegistry::Register<GameAdTest>("GameAdTest", {
+      {"buttonShowBanner", &GameAdTest::buttonShowBanner},
+      {"buttonHideBanner", &GameAdTest::buttonHideBanner},
+      {"buttonShowInterstitial", &GameAdTest::buttonShowInterstitial},
+      {"buttonHideInterstitial", &GameAdTest::buttonHideInterstitial},
+      {"buttonShowRewarded", &GameAdTest::buttonShowRewarded},
+      {"buttonHideRewarded", &GameAdTest::buttonHideRewarded},
   });
-  ComponentRegistry::Register<AdMobNativeTest>("AdMobNativeTest", [](AdMobNativeTest& c, FieldReader& r) {
-    r.Read("adChoicesLogo", c.adChoicesLogo);
-    r.Read("iconTexture", c.iconTexture);
-    r.Read("textureList", c.textureList);
-    r.Read("pTexture", c.pTexture);
-    r.Read("advertiserText", c.advertiserText);
-    r.Read("bodyText", c.bodyText);
-    r.Read("callToActionText", c.callToActionText);
-    r.Read("headlineText", c.headlineText);
-    r.Read("price", c.price);
-    r.Read("store", c.store);
-    r.Read("starRating", c.starRating);
+  ComponentRegistry::Register<AdMobNativeTest>("AdMobNativeTest", {
+      {"adChoicesLogo", &AdMobNativeTest::adChoicesLogo},
+      {"iconTexture", &AdMobNativeTest::iconTexture},
+      {"textureList", &AdMobNativeTest::textureList},
+      {"pTexture", &AdMobNativeTest::pTexture},
+      {"advertiserText", &AdMobNativeTest::advertiserText},
+      {"bodyText", &AdMobNativeTest::bodyText},
+      {"callToActionText", &AdMobNativeTest::callToActionText},
+      {"headlineText", &AdMobNativeTest::headlineText},
+      {"price", &AdMobNativeTest::price},
+      {"store", &AdMobNativeTest::store},
+      {"starRating", &AdMobNativeTest::starRating},
   });
   ComponentRegistry::Register<MopubNativeSplashTest>("MopubNativeSplashTest");
-  ComponentRegistry::Register<FacebookNativeView>("FacebookNativeView", [](FacebookNativeView& c, FieldReader& r) {
-    r.Read("advertiserName", c.advertiserName);
-    r.Read("socialContext", c.socialContext);
-    r.Read("body", c.body);
-    r.Read("sponsored", c.sponsored);
-    r.Read("mediaView", c.mediaView);
-    r.Read("iconImage", c.iconImage);
-    r.Read("callToActionButton", c.callToActionButton);
-    r.Read("goAdContent", c.goAdContent);
-    r.Read("placementId", c.placementId);
+  ComponentRegistry::Register<FacebookNativeView>("FacebookNativeView", {
+      {"advertiserName", &FacebookNativeView::advertiserName},
+      {"socialContext", &FacebookNativeView::socialContext},
+      {"body", &FacebookNativeView::body},
+      {"sponsored", &FacebookNativeView::sponsored},
+      {"mediaView", &FacebookNativeView::mediaView},
+      {"iconImage", &FacebookNativeView::iconImage},
+      {"callToActionButton", &FacebookNativeView::callToActionButton},
+      {"goAdContent", &FacebookNativeView::goAdContent},
+      {"placementId", &FacebookNativeView::placementId},
   });
 }
 

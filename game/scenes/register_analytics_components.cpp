@@ -8,9 +8,9 @@
 namespace hl {
 
 void RegisterAnalyticsComponents() {
-  ComponentRegistry::Register<GameNet>("GameNet", [](GameNet& c, FieldReader& r) {
-    r.Read("gameAd", c.gameAd);
-    r.Read("gameAn", c.gameAn);
+  ComponentRegistry::Register<GameNet>("GameNet", {
+      {"gameAd", &GameNet::gameAd},
+      {"gameAn", &GameNet::gameAn},
   });
   ComponentRegistry::Register<GameAn>("GameAn");
   ComponentRegistry::Register<UmengManager>("UmengManager");

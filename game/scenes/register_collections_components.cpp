@@ -14,8 +14,11 @@
 namespace hl {
 
 namespace {
+// One reference per skin page, as "<key>0", "<key>1", ...
 template <class T>
-void ReadIndexed(FieldReader& r, const std::string& key, std::vector<Ref<T>>& out, int count) {
+void ReadPerPage(FieldReader& r, std::string_view field, std::vector<Ref<T>>& out) {
+  const int count = SkinPanel::PageCount;
+  const std::string key(field);
   out.resize(static_cast<size_t>(count));
   int used = 0;
   for (int i = 0; i < count; ++i)
@@ -28,41 +31,41 @@ void ReadIndexed(FieldReader& r, const std::string& key, std::vector<Ref<T>>& ou
 }  // namespace
 
 void RegisterCollectionsComponents() {
-  ComponentRegistry::Register<CustomizePanel>("CustomizePanel", [](CustomizePanel& c, FieldReader& r) {
-    r.Read("trans_BtnTypes", c.trans_BtnTypes);
-    r.Read("trans_TypePanels", c.trans_TypePanels);
-    r.Read("btn_Return", c.btn_Return);
-    r.Read("text_Coin", c.text_Coin);
+  ComponentRegistry::Register<CustomizePanel>("CustomizePanel", {
+      {"trans_BtnTypes", &CustomizePanel::trans_BtnTypes},
+      {"trans_TypePanels", &CustomizePanel::trans_TypePanels},
+      {"btn_Return", &CustomizePanel::btn_Return},
+      {"text_Coin", &CustomizePanel::text_Coin},
   });
-  ComponentRegistry::Register<SkinPanel>("SkinPanel", [](SkinPanel& c, FieldReader& r) {
-    r.Read("layout", c.layout);
-    ReadIndexed(r, "btns_UnlockRandom", c.btns_UnlockRandom, SkinPanel::PageCount);
-    ReadIndexed(r, "btn_Get100Coin", c.btn_Get100Coin, SkinPanel::PageCount);
-    r.Read("btn_Return", c.btn_Return);
+  ComponentRegistry::Register<SkinPanel>("SkinPanel", {
+      {"layout", &SkinPanel::layout},
+      {"btns_UnlockRandom", &SkinPanel::btns_UnlockRandom, ReadPerPage<Button>},
+      {"btn_Get100Coin", &SkinPanel::btn_Get100Coin, ReadPerPage<Button>},
+      {"btn_Return", &SkinPanel::btn_Return},
   });
-  ComponentRegistry::Register<SkinItem>("SkinItem", [](SkinItem& c, FieldReader& r) {
-    r.Read("lockedImage", c.lockedImage);
-    r.Read("btn_WatchAd", c.btn_WatchAd);
-    r.Read("btn_Select", c.btn_Select);
-    r.Read("adUnlockImage", c.adUnlockImage);
-    r.Read("skinLayout", c.skinLayout);
+  ComponentRegistry::Register<SkinItem>("SkinItem", {
+      {"lockedImage", &SkinItem::lockedImage},
+      {"btn_WatchAd", &SkinItem::btn_WatchAd},
+      {"btn_Select", &SkinItem::btn_Select},
+      {"adUnlockImage", &SkinItem::adUnlockImage},
+      {"skinLayout", &SkinItem::skinLayout},
   });
-  ComponentRegistry::Register<DecorationPanel>("DecorationPanel", [](DecorationPanel& c, FieldReader& r) {
-    r.Read("btn_Previous", c.btn_Previous);
-    r.Read("btn_Next", c.btn_Next);
-    r.Read("btn_Unlock", c.btn_Unlock);
-    r.Read("btn_Get300Coin", c.btn_Get300Coin);
-    r.Read("selectedImageParent", c.selectedImageParent);
-    r.Read("selectedImageTemplate", c.selectedImageTemplate);
-    r.Read("scrollRect", c.scrollRect);
+  ComponentRegistry::Register<DecorationPanel>("DecorationPanel", {
+      {"btn_Previous", &DecorationPanel::btn_Previous},
+      {"btn_Next", &DecorationPanel::btn_Next},
+      {"btn_Unlock", &DecorationPanel::btn_Unlock},
+      {"btn_Get300Coin", &DecorationPanel::btn_Get300Coin},
+      {"selectedImageParent", &DecorationPanel::selectedImageParent},
+      {"selectedImageTemplate", &DecorationPanel::selectedImageTemplate},
+      {"scrollRect", &DecorationPanel::scrollRect},
   });
-  ComponentRegistry::Register<DecorationUIItem>("DecorationUIItem", [](DecorationUIItem& c, FieldReader& r) {
-    r.Read("lockedImage", c.lockedImage);
+  ComponentRegistry::Register<DecorationUIItem>("DecorationUIItem", {
+      {"lockedImage", &DecorationUIItem::lockedImage},
   });
-  ComponentRegistry::Register<ViewScroll>("ViewScroll", [](ViewScroll& c, FieldReader& r) {
-    r.Read("selectedImagesParent", c.selectedImagesParent);
-    r.Read("selectedImageTemplates", c.selectedImageTemplates);
-    r.Read("scrollRect", c.scrollRect);
+  ComponentRegistry::Register<ViewScroll>("ViewScroll", {
+      {"selectedImagesParent", &ViewScroll::selectedImagesParent},
+      {"selectedImageTemplates", &ViewScroll::selectedImageTemplates},
+      {"scrollRect", &ViewScroll::scrollRect},
   });
   ComponentRegistry::Register<PicFitBox>("PicFitBox");
 }

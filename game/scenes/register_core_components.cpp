@@ -19,14 +19,14 @@ namespace hl {
 
 namespace {
 
-void ReadWorlds(FieldReader& r, std::vector<World>& worlds) {
-  const nlohmann::json* j = r.Raw("worlds");
+void ReadWorlds(FieldReader& r, std::string_view key, std::vector<World>& worlds) {
+  const nlohmann::json* j = r.Raw(key);
   if (!j) return;
-  if (!j->is_array()) return r.Error("worlds", "an array of scenery sets");
+  if (!j->is_array()) return r.Error(key, "an array of scenery sets");
   worlds.clear();
   for (size_t w = 0; w < j->size(); ++w) {
     const auto& groups = (*j)[w];
-    const std::string where = "worlds[" + std::to_string(w) + "]";
+    const std::string where = std::string(key) + "[" + std::to_string(w) + "]";
     if (!groups.is_array()) return r.Error(where, "an array of groups { \"weight\": n, \"items\": [\"@...\"] }");
     World world;
     for (size_t g = 0; g < groups.size(); ++g) {
@@ -56,52 +56,63 @@ void ReadWorlds(FieldReader& r, std::vector<World>& worlds) {
 }  // namespace
 
 void RegisterCoreComponents() {
-  ComponentRegistry::Register<GameManager>("GameManager", [](GameManager& c, FieldReader& r) {
-    r.Read("levelManager", c.levelManager);
-    r.Read("playerManager", c.playerManager);
-    r.Read("cameraCtrl", c.cameraCtrl);
+  ComponentRegistry::Register<GameManager>("GameManager", {
+      {"levelManager", &GameManager::levelManager},
+      {"playerManager", &GameManager::playerManager},
+      {"cameraCtrl", &GameManager::cameraCtrl},
   });
-  ComponentRegistry::Register<PathFollower>("PathFollower", [](PathFollower& c, FieldReader& r) {
-    r.Read("roadPath", c.roadPath);
-    r.ReadEnum("endOfPath", c.endOfPath,
-               {{"Loop", EndOfPathInstruction::Loop}, {"Reverse", EndOfPathInstruction::Reverse},
-                {"Stop", EndOfPathInstruction::Stop}});
-    r.Read("speed", c.speed);
-    r.Read("setBySpeed", c.SetBySpeed);
+  ComponentRegistry::Register<PathFollower>("PathFollower", {
+      {"roadPath", &PathFollower::roadPath},
+      {"endOfPath", &PathFollower::endOfPath,
+       [](FieldReader& r, std::string_view key, EndOfPathInstruction& out) {
+         r.ReadEnum(key, out,
+                    {{"Loop", EndOfPathInstruction::Loop}, {"Reverse", EndOfPathInstruction::Reverse},
+                     {"Stop", EndOfPathInstruction::Stop}});
+       }},
+      {"speed", &PathFollower::speed},
+      {"setBySpeed", &PathFollower::SetBySpeed},
   });
   ComponentRegistry::Register<Player>("Player");
   ComponentRegistry::Register<PlayerCollide>("PlayerCollide");
-  ComponentRegistry::Register<PlayerManager>("PlayerManager", [](PlayerManager& c, FieldReader& r) {
-    r.Read("playerTemplate", c.playerTemplate);
+  ComponentRegistry::Register<PlayerManager>("PlayerManager", {
+      {"playerTemplate", &PlayerManager::playerTemplate},
   });
-  ComponentRegistry::Register<CameraCtrl>("CameraCtrl", [](CameraCtrl& c, FieldReader& r) {
-    r.Read("followDir", c.followDir);
-    r.Read("followDis", c.followDis);
-    r.Read("followInterpolation", c.followInterpolation);
-    r.Read("lookAtInterpolation", c.lookAtInterpolation);
+  ComponentRegistry::Register<CameraCtrl>("CameraCtrl", {
+      {"followDir", &CameraCtrl::followDir},
+      {"followDis", &CameraCtrl::followDis},
+      {"followInterpolation", &CameraCtrl::followInterpolation},
+      {"lookAtInterpolation", &CameraCtrl::lookAtInterpolation},
   });
-  ComponentRegistry::Register<LevelManager>("LevelManager", [](LevelManager& c, FieldReader& r) {
-    r.Read("worldManager", c.worldManager);
-    r.Read("roadStartTemplate", c.roadStartTemplate);
-    r.Read("roadEndTemplate", c.roadEndTemplate);
-    r.Read("finishLineTemplate", c.finishLineTemplate);
-    r.Read("rewardBoxTemplate", c.rewardBoxTemplate);
-    r.Read("reachFinalEffectTemplate", c.reachFinalEffectTemplate);
-    r.Read("moneyPileTemplate", c.moneyPileTemplate);
-    r.Read("roadsTemplates", c.roadsTemplates);
-    r.Read("obstacleTemplates", c.obstacleTemplates);
-    ReadMaterial(r, "mat_Obstacle", c.mat_Obstacle);
-    if (c.roadsTemplates.size() != c.obstacleTemplates.size() && !r.HasBrokenReference())
-      r.Error("obstacleTemplates", "one hazard layout per road (as many entries as roadsTemplates)");
-  });
-  ComponentRegistry::Register<WorldManager>("WorldManager", [](WorldManager& c, FieldReader& r) {
-    r.Read("Interval", c.Interval);
-    r.Read("disOffset", c.disOffset);
-    if (c.Interval <= 0) r.Error("Interval", "a spacing greater than 0");
-    ReadWorlds(r, c.worlds);
-  });
-  ComponentRegistry::Register<AudioManager>("AudioManager", [](AudioManager& c, FieldReader& r) {
-    r.Read("audioSource", c.audioSource);
+  ComponentRegistry::Register<LevelManager>(
+      "LevelManager",
+      {
+          {"worldManager", &LevelManager::worldManager},
+          {"roadStartTemplate", &LevelManager::roadStartTemplate},
+          {"roadEndTemplate", &LevelManager::roadEndTemplate},
+          {"finishLineTemplate", &LevelManager::finishLineTemplate},
+          {"rewardBoxTemplate", &LevelManager::rewardBoxTemplate},
+          {"reachFinalEffectTemplate", &LevelManager::reachFinalEffectTemplate},
+          {"moneyPileTemplate", &LevelManager::moneyPileTemplate},
+          {"roadsTemplates", &LevelManager::roadsTemplates},
+          {"obstacleTemplates", &LevelManager::obstacleTemplates},
+          {"mat_Obstacle", &LevelManager::mat_Obstacle, ReadMaterial},
+      },
+      [](LevelManager& c, FieldReader& r) {
+        if (c.roadsTemplates.size() != c.obstacleTemplates.size() && !r.HasBrokenReference())
+          r.Error("obstacleTemplates", "one hazard layout per road (as many entries as roadsTemplates)");
+      });
+  ComponentRegistry::Register<WorldManager>(
+      "WorldManager",
+      {
+          {"Interval", &WorldManager::Interval},
+          {"disOffset", &WorldManager::disOffset},
+          {"worlds", &WorldManager::worlds, ReadWorlds},
+      },
+      [](WorldManager& c, FieldReader& r) {
+        if (c.Interval <= 0) r.Error("Interval", "a spacing greater than 0");
+      });
+  ComponentRegistry::Register<AudioManager>("AudioManager", {
+      {"audioSource", &AudioManager::audioSource},
   });
 }
 

@@ -41,11 +41,11 @@ void ReadAtLeast(FieldReader& r, std::string_view key, float& out, float min, bo
 void ReadPositive(FieldReader& r, std::string_view key, float& out) { ReadAtLeast(r, key, out, 0, false); }
 void ReadNonNegative(FieldReader& r, std::string_view key, float& out) { ReadAtLeast(r, key, out, 0, true); }
 
-void ReadBobs(FieldReader& r, std::vector<Obstacle_Bob>& bobs) {
-  const nlohmann::json* j = r.Raw("bobs");
+void ReadBobs(FieldReader& r, std::string_view key, std::vector<Obstacle_Bob>& bobs) {
+  const nlohmann::json* j = r.Raw(key);
   if (!j) return;
   const char* expected = "an array of pendulums { \"delay\": seconds of at least 0, \"duration\": seconds above 0 }";
-  if (!j->is_array()) return r.Error("bobs", expected);
+  if (!j->is_array()) return r.Error(key, expected);
   std::vector<Obstacle_Bob> read;
   for (size_t i = 0; i < j->size(); ++i) {
     const nlohmann::json& e = (*j)[i];
@@ -56,7 +56,7 @@ void ReadBobs(FieldReader& r, std::vector<Obstacle_Bob>& bobs) {
               (duration == e.end() || duration->is_number());
     if (ok && delay != e.end()) b.delay = delay->get<float>();
     if (ok && duration != e.end()) b.duration = duration->get<float>();
-    if (!ok || b.delay < 0 || b.duration <= 0) return r.Error("bobs[" + std::to_string(i) + "]", expected);
+    if (!ok || b.delay < 0 || b.duration <= 0) return r.Error(std::string(key) + "[" + std::to_string(i) + "]", expected);
     read.push_back(b);
   }
   bobs = std::move(read);
@@ -66,26 +66,28 @@ void ReadBobs(FieldReader& r, std::vector<Obstacle_Bob>& bobs) {
 
 void RegisterHazardComponents() {
   ComponentRegistry::Register<Obstacle>("Obstacle");
-  ComponentRegistry::Register<Obstacle_Bobs>("Obstacle_Bobs", [](Obstacle_Bobs& c, FieldReader& r) {
-    ReadBobs(r, c.bobs);
-    r.Read("startAngle", c.startAngle);
+  ComponentRegistry::Register<Obstacle_Bobs>("Obstacle_Bobs", {
+      {"bobs", &Obstacle_Bobs::bobs, ReadBobs},
+      {"startAngle", &Obstacle_Bobs::startAngle},
   });
-  ComponentRegistry::Register<Obstacle_Hammer>("Obstacle_Hammer", [](Obstacle_Hammer& c, FieldReader& r) {
-    ReadNonNegative(r, "delay", c.delay);
-    ReadPositive(r, "duration", c.duration);
+  ComponentRegistry::Register<Obstacle_Hammer>("Obstacle_Hammer", {
+      {"delay", &Obstacle_Hammer::delay, ReadNonNegative},
+      {"duration", &Obstacle_Hammer::duration, ReadPositive},
   });
-  ComponentRegistry::Register<Obstacle_RightAngle>("Obstacle_RightAngle", [](Obstacle_RightAngle& c, FieldReader& r) {
-    ReadPositive(r, "duration", c.duration);
+  ComponentRegistry::Register<Obstacle_RightAngle>("Obstacle_RightAngle", {
+      {"duration", &Obstacle_RightAngle::duration, ReadPositive},
   });
-  ComponentRegistry::Register<FollwerWaiter>("FollwerWaiter", [](FollwerWaiter& c, FieldReader& r) {
-    ReadNonNegative(r, "waitTimeAt0Pos", c.waitTimeAt0Pos);
-    ReadNonNegative(r, "waitTimeAt1Pos", c.waitTimeAt1Pos);
-    ReadPositive(r, "moveTime", c.moveTime);
+  ComponentRegistry::Register<FollwerWaiter>("FollwerWaiter", {
+      {"waitTimeAt0Pos", &FollwerWaiter::waitTimeAt0Pos, ReadNonNegative},
+      {"waitTimeAt1Pos", &FollwerWaiter::waitTimeAt1Pos, ReadNonNegative},
+      {"moveTime", &FollwerWaiter::moveTime, ReadPositive},
   });
-  ComponentRegistry::Register<SelfRotate>("SelfRotate", [](SelfRotate& c, FieldReader& r) {
-    r.Read("anglePerSec", c.anglePerSec);
-    r.ReadEnum("rotateAxis", c.rotateAxis,
-               {{"forward", RotateAxis::forward}, {"up", RotateAxis::up}, {"right", RotateAxis::right}});
+  ComponentRegistry::Register<SelfRotate>("SelfRotate", {
+      {"anglePerSec", &SelfRotate::anglePerSec},
+      {"rotateAxis", &SelfRotate::rotateAxis,
+       [](FieldReader& r, std::string_view key, RotateAxis& out) {
+         r.ReadEnum(key, out, {{"forward", RotateAxis::forward}, {"up", RotateAxis::up}, {"right", RotateAxis::right}});
+       }},
   });
   ComponentRegistry::Register<JumpScale>("JumpScale", [](JumpScale& c, FieldReader& r) {
     JumpScale read = c;
@@ -105,23 +107,23 @@ void RegisterHazardComponents() {
   });
   ComponentRegistry::Register<MoneyPile>("MoneyPile");
   ComponentRegistry::Register<ReachFinalEffect>("ReachFinalEffect");
-  ComponentRegistry::Register<RewardBox>("RewardBox", [](RewardBox& c, FieldReader& r) {
-    r.Read("trans_Cover", c.trans_Cover);
-    r.Read("effectMoneyRain", c.effectMoneyRain);
+  ComponentRegistry::Register<RewardBox>("RewardBox", {
+      {"trans_Cover", &RewardBox::trans_Cover},
+      {"effectMoneyRain", &RewardBox::effectMoneyRain},
   });
   ComponentRegistry::Register<PingPongMove>("PingPongMove");
-  ComponentRegistry::Register<ParticleTimeLimit>("ParticleTimeLimit", [](ParticleTimeLimit& c, FieldReader& r) {
-    ReadNonNegative(r, "playTime", c.playTime);
+  ComponentRegistry::Register<ParticleTimeLimit>("ParticleTimeLimit", {
+      {"playTime", &ParticleTimeLimit::playTime, ReadNonNegative},
   });
   ComponentRegistry::Register<ParticlePlayer>("ParticlePlayer");
   ComponentRegistry::Register<ScreenCut>("ScreenCut");
-  ComponentRegistry::Register<EffectManager>("EffectManager", [](EffectManager& c, FieldReader& r) {
-    r.Read("playerDieEffect", c.playerDieEffect);
-    r.Read("obstacleDieEffect", c.obstacleDieEffect);
-    r.Read("coinTemplate", c.coinTemplate);
-    r.Read("coinIconTrans", c.coinIconTrans);
-    r.Read("waterColor", c.waterColor);
-    r.Read("waterBG", c.waterBG);
+  ComponentRegistry::Register<EffectManager>("EffectManager", {
+      {"playerDieEffect", &EffectManager::playerDieEffect},
+      {"obstacleDieEffect", &EffectManager::obstacleDieEffect},
+      {"coinTemplate", &EffectManager::coinTemplate},
+      {"coinIconTrans", &EffectManager::coinIconTrans},
+      {"waterColor", &EffectManager::waterColor},
+      {"waterBG", &EffectManager::waterBG},
   });
 }
 

@@ -28,41 +28,41 @@ void RegisterRewardsComponents();
 
 namespace {
 
-void ReadChestPool(FieldReader& r, std::vector<Reward>& out) {
-  const nlohmann::json* j = r.Raw("coinRewardList");
+void ReadChestPool(FieldReader& r, std::string_view key, std::vector<Reward>& out) {
+  const nlohmann::json* j = r.Raw(key);
   if (!j) return;
   const std::string expected = "a list of at least " + std::to_string(OpenBoxRewards::MinCoinRewards) +
                                " rewards { \"type\": \"Coin\" or \"Skin\", \"num\": a whole number }";
   if (!j->is_array() || j->size() < static_cast<size_t>(OpenBoxRewards::MinCoinRewards))
-    return r.Error("coinRewardList", expected);
+    return r.Error(key, expected);
   std::vector<Reward> pool;
   for (const auto& e : *j) {
     auto type = e.is_object() ? e.find("type") : e.end();
     auto num = e.is_object() ? e.find("num") : e.end();
     if (!e.is_object() || type == e.end() || !type->is_string() || num == e.end() || !num->is_number_integer())
-      return r.Error("coinRewardList", expected);
+      return r.Error(key, expected);
     Reward reward;
     if (*type == "Coin") reward.type = RewardType::Coin;
     else if (*type == "Skin") reward.type = RewardType::Skin;
-    else return r.Error("coinRewardList", expected);
+    else return r.Error(key, expected);
     reward.num = num->get<int>();
     pool.push_back(reward);
   }
   out = std::move(pool);
 }
 
-void ReadCalendar(FieldReader& r, std::vector<GameModule::Retention::Reward>& out) {
+void ReadCalendar(FieldReader& r, std::string_view key, std::vector<GameModule::Retention::Reward>& out) {
   namespace R = GameModule::Retention;
-  const nlohmann::json* j = r.Raw("rewards");
+  const nlohmann::json* j = r.Raw(key);
   if (!j) return;
   const char* expected =
       "a list of one or more days { \"unit\": \"Coin\", \"CarSkin\", \"HumanSkin\" or \"Decoration\", "
       "\"rewardNum\": a whole number, \"sprite\": a UI sprite name }";
-  if (!j->is_array() || j->empty()) return r.Error("rewards", expected);
+  if (!j->is_array() || j->empty()) return r.Error(key, expected);
   std::vector<R::Reward> days;
   for (const auto& e : *j) {
     auto unit = e.is_object() ? e.find("unit") : e.end();
-    if (!e.is_object() || unit == e.end() || !unit->is_string()) return r.Error("rewards", expected);
+    if (!e.is_object() || unit == e.end() || !unit->is_string()) return r.Error(key, expected);
     R::Reward day;
     bool known = false;
     for (R::RewardType t : {R::RewardType::Coin, R::RewardType::CarSkin, R::RewardType::HumanSkin, R::RewardType::Decoration})
@@ -70,7 +70,7 @@ void ReadCalendar(FieldReader& r, std::vector<GameModule::Retention::Reward>& ou
     auto num = e.find("rewardNum");
     auto sprite = e.find("sprite");
     if (!known || (num != e.end() && !num->is_number_integer()) || (sprite != e.end() && !sprite->is_string()))
-      return r.Error("rewards", expected);
+      return r.Error(key, expected);
     if (num != e.end()) day.rewardNum = num->get<int>();
     if (sprite != e.end()) day.sprite = sprite->get<std::string>();
     days.push_back(day);
@@ -81,85 +81,85 @@ void ReadCalendar(FieldReader& r, std::vector<GameModule::Retention::Reward>& ou
 }  // namespace
 
 void RegisterRewardsComponents() {
-  ComponentRegistry::Register<OpenBoxRewards>("OpenBoxRewards", [](OpenBoxRewards& c, FieldReader& r) {
-    ReadChestPool(r, c.coinRewardList);
+  ComponentRegistry::Register<OpenBoxRewards>("OpenBoxRewards", {
+      {"coinRewardList", &OpenBoxRewards::coinRewardList, ReadChestPool},
   });
-  ComponentRegistry::Register<IntergrationOpenBoxRewards>(
-      "IntergrationOpenBoxRewards",
-      [](IntergrationOpenBoxRewards& c, FieldReader& r) { r.Read("openBoxRewards", c.openBoxRewards); });
+  ComponentRegistry::Register<IntergrationOpenBoxRewards>("IntergrationOpenBoxRewards", {
+      {"openBoxRewards", &IntergrationOpenBoxRewards::openBoxRewards},
+  });
 
   using GameModule::Retention::DailyRewards;
   using GameModule::Retention::IntegrationDailyRewards;
-  ComponentRegistry::Register<DailyRewards>("DailyRewards", [](DailyRewards& c, FieldReader& r) {
-    r.Read("isSingleton", c.isSingleton);
-    r.Read("errorMessage", c.errorMessage);
-    r.Read("isErrorConnect", c.isErrorConnect);
-    r.Read("maxRetries", c.maxRetries);
-    r.Read("keepOpen", c.keepOpen);
-    ReadCalendar(r, c.rewards);
+  ComponentRegistry::Register<DailyRewards>("DailyRewards", {
+      {"isSingleton", &DailyRewards::isSingleton},
+      {"errorMessage", &DailyRewards::errorMessage},
+      {"isErrorConnect", &DailyRewards::isErrorConnect},
+      {"maxRetries", &DailyRewards::maxRetries},
+      {"keepOpen", &DailyRewards::keepOpen},
+      {"rewards", &DailyRewards::rewards, ReadCalendar},
   });
   ComponentRegistry::Register<IntegrationDailyRewards>("IntegrationDailyRewards");
 
   using GameModule::Retention::DailyRewardsInterface;
-  ComponentRegistry::Register<DailyRewardsInterface>("DailyRewardsInterface", [](DailyRewardsInterface& c, FieldReader& r) {
-    r.Read("panel", c.panel);
-    r.Read("dailyRewardTemplate", c.dailyRewardTemplate);
-    r.Read("isDebug", c.isDebug);
-    r.Read("panelDebug", c.panelDebug);
-    r.Read("buttonAdvanceDay", c.buttonAdvanceDay);
-    r.Read("buttonAdvanceHour", c.buttonAdvanceHour);
-    r.Read("buttonReset", c.buttonReset);
-    r.Read("buttonReloadScene", c.buttonReloadScene);
-    r.Read("panelReward", c.panelReward);
-    r.Read("textReward", c.textReward);
-    r.Read("buttonCloseReward", c.buttonCloseReward);
-    r.Read("imageReward", c.imageReward);
-    r.Read("buttonClaim", c.buttonClaim);
-    r.Read("buttonClose", c.buttonClose);
-    r.Read("buttonCloseWindow", c.buttonCloseWindow);
-    r.Read("textTimeDue", c.textTimeDue);
-    r.Read("dailyRewardsGroup", c.dailyRewardsGroup);
-    r.Read("scrollRect", c.scrollRect);
+  ComponentRegistry::Register<DailyRewardsInterface>("DailyRewardsInterface", {
+      {"panel", &DailyRewardsInterface::panel},
+      {"dailyRewardTemplate", &DailyRewardsInterface::dailyRewardTemplate},
+      {"isDebug", &DailyRewardsInterface::isDebug},
+      {"panelDebug", &DailyRewardsInterface::panelDebug},
+      {"buttonAdvanceDay", &DailyRewardsInterface::buttonAdvanceDay},
+      {"buttonAdvanceHour", &DailyRewardsInterface::buttonAdvanceHour},
+      {"buttonReset", &DailyRewardsInterface::buttonReset},
+      {"buttonReloadScene", &DailyRewardsInterface::buttonReloadScene},
+      {"panelReward", &DailyRewardsInterface::panelReward},
+      {"textReward", &DailyRewardsInterface::textReward},
+      {"buttonCloseReward", &DailyRewardsInterface::buttonCloseReward},
+      {"imageReward", &DailyRewardsInterface::imageReward},
+      {"buttonClaim", &DailyRewardsInterface::buttonClaim},
+      {"buttonClose", &DailyRewardsInterface::buttonClose},
+      {"buttonCloseWindow", &DailyRewardsInterface::buttonCloseWindow},
+      {"textTimeDue", &DailyRewardsInterface::textTimeDue},
+      {"dailyRewardsGroup", &DailyRewardsInterface::dailyRewardsGroup},
+      {"scrollRect", &DailyRewardsInterface::scrollRect},
   });
   using GameModule::Retention::DailyRewardUI;
-  ComponentRegistry::Register<DailyRewardUI>("DailyRewardUI", [](DailyRewardUI& c, FieldReader& r) {
-    r.Read("showRewardName", c.showRewardName);
-    r.Read("textDay", c.textDay);
-    r.Read("textReward", c.textReward);
-    r.Read("imageRewardBackground", c.imageRewardBackground);
-    r.Read("imageReward", c.imageReward);
+  ComponentRegistry::Register<DailyRewardUI>("DailyRewardUI", {
+      {"showRewardName", &DailyRewardUI::showRewardName},
+      {"textDay", &DailyRewardUI::textDay},
+      {"textReward", &DailyRewardUI::textReward},
+      {"imageRewardBackground", &DailyRewardUI::imageRewardBackground},
+      {"imageReward", &DailyRewardUI::imageReward},
   });
 
-  ComponentRegistry::Register<OnlineReward>("OnlineReward", [](OnlineReward& c, FieldReader& r) {
-    r.Read("btn_GetReward", c.btn_GetReward);
-    r.Read("text_CountDown", c.text_CountDown);
+  ComponentRegistry::Register<OnlineReward>("OnlineReward", {
+      {"btn_GetReward", &OnlineReward::btn_GetReward},
+      {"text_CountDown", &OnlineReward::text_CountDown},
   });
-  ComponentRegistry::Register<BonusChestPanel>("BonusChestPanel", [](BonusChestPanel& c, FieldReader& r) {
-    r.Read("btn_Open", c.btn_Open);
-    r.Read("btn_Skip", c.btn_Skip);
-    r.Read("chestImage", c.chestImage);
-    r.Read("moneyImage", c.moneyImage);
-    r.Read("moneyText", c.moneyText);
+  ComponentRegistry::Register<BonusChestPanel>("BonusChestPanel", {
+      {"btn_Open", &BonusChestPanel::btn_Open},
+      {"btn_Skip", &BonusChestPanel::btn_Skip},
+      {"chestImage", &BonusChestPanel::chestImage},
+      {"moneyImage", &BonusChestPanel::moneyImage},
+      {"moneyText", &BonusChestPanel::moneyText},
   });
-  ComponentRegistry::Register<OpenBoxInterface>("OpenBoxInterface", [](OpenBoxInterface& c, FieldReader& r) {
-    r.Read("image_SkinDisplay", c.image_SkinDisplay);
-    r.Read("keysParent", c.keysParent);
-    r.Read("moneySprite", c.moneySprite);
-    r.Read("btn_GetKeys", c.btn_GetKeys);
-    r.Read("btn_Close", c.btn_Close);
-    r.Read("closeDelay", c.closeDelay);
+  ComponentRegistry::Register<OpenBoxInterface>("OpenBoxInterface", {
+      {"image_SkinDisplay", &OpenBoxInterface::image_SkinDisplay},
+      {"keysParent", &OpenBoxInterface::keysParent},
+      {"moneySprite", &OpenBoxInterface::moneySprite},
+      {"btn_GetKeys", &OpenBoxInterface::btn_GetKeys},
+      {"btn_Close", &OpenBoxInterface::btn_Close},
+      {"closeDelay", &OpenBoxInterface::closeDelay},
   });
-  ComponentRegistry::Register<RewardUIItem>("RewardUIItem", [](RewardUIItem& c, FieldReader& r) {
-    r.Read("trans_Face", c.trans_Face);
-    r.Read("trans_MoneySprite", c.trans_MoneySprite);
-    r.Read("text_Money", c.text_Money);
-    r.Read("sprite_Skin", c.sprite_Skin);
-    r.Read("mBtn", c.mBtn);
+  ComponentRegistry::Register<RewardUIItem>("RewardUIItem", {
+      {"trans_Face", &RewardUIItem::trans_Face},
+      {"trans_MoneySprite", &RewardUIItem::trans_MoneySprite},
+      {"text_Money", &RewardUIItem::text_Money},
+      {"sprite_Skin", &RewardUIItem::sprite_Skin},
+      {"mBtn", &RewardUIItem::mBtn},
   });
-  ComponentRegistry::Register<RewardScreensFlow>("RewardScreensFlow", [](RewardScreensFlow& c, FieldReader& r) {
-    r.Read("startExtras", c.startExtras);
-    r.Read("btn_BonusChest", c.btn_BonusChest);
-    r.Read("onlineReward", c.onlineReward);
+  ComponentRegistry::Register<RewardScreensFlow>("RewardScreensFlow", {
+      {"startExtras", &RewardScreensFlow::startExtras},
+      {"btn_BonusChest", &RewardScreensFlow::btn_BonusChest},
+      {"onlineReward", &RewardScreensFlow::onlineReward},
   });
 }
 

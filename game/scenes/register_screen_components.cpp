@@ -11,42 +11,46 @@
 namespace hl {
 
 void RegisterScreenComponents() {
-  ComponentRegistry::Register<UIManager>("UIManager", [](UIManager& c, FieldReader& r) { r.Read("levelProgress", c.levelProgress); });
-  ComponentRegistry::Register<StartPanel>("StartPanel", [](StartPanel& c, FieldReader& r) {
-    r.Read("text_CurLevel", c.text_CurLevel);
-    r.Read("btn_DailyReward", c.btn_DailyReward);
-    r.Read("btn_Customize", c.btn_Customize);
-    r.Read("trans_Logo", c.trans_Logo);
-    r.Read("btn_Vibrate", c.btn_Vibrate);
-    r.Read("vibrateImage", c.vibrateImage);
-    r.Read("notVibrateImage", c.notVibrateImage);
-    r.Read("btn_Sonance", c.btn_Sonance);
-    r.Read("sonanceImage", c.sonanceImage);
-    r.Read("notSonanceImage", c.notSonanceImage);
-    r.Read("btn_TapToStart", c.btn_TapToStart);
+  ComponentRegistry::Register<UIManager>("UIManager", {
+      {"levelProgress", &UIManager::levelProgress},
   });
-  ComponentRegistry::Register<MainPanel>("MainPanel", [](MainPanel& c, FieldReader& r) {
-    r.Read("trans_LevelProgressBG", c.trans_LevelProgressBG);
-    r.Read("bonusLevelText", c.bonusLevelText);
-    r.Read("text_CurLevel", c.text_CurLevel);
-    r.Read("text_NextLevel", c.text_NextLevel);
-    r.Read("image_LevelProgress", c.image_LevelProgress);
+  ComponentRegistry::Register<StartPanel>("StartPanel", {
+      {"text_CurLevel", &StartPanel::text_CurLevel},
+      {"btn_DailyReward", &StartPanel::btn_DailyReward},
+      {"btn_Customize", &StartPanel::btn_Customize},
+      {"trans_Logo", &StartPanel::trans_Logo},
+      {"btn_Vibrate", &StartPanel::btn_Vibrate},
+      {"vibrateImage", &StartPanel::vibrateImage},
+      {"notVibrateImage", &StartPanel::notVibrateImage},
+      {"btn_Sonance", &StartPanel::btn_Sonance},
+      {"sonanceImage", &StartPanel::sonanceImage},
+      {"notSonanceImage", &StartPanel::notSonanceImage},
+      {"btn_TapToStart", &StartPanel::btn_TapToStart},
   });
-  ComponentRegistry::Register<GlobalPanel>("GlobalPanel", [](GlobalPanel& c, FieldReader& r) { r.Read("text_Coin", c.text_Coin); });
+  ComponentRegistry::Register<MainPanel>("MainPanel", {
+      {"trans_LevelProgressBG", &MainPanel::trans_LevelProgressBG},
+      {"bonusLevelText", &MainPanel::bonusLevelText},
+      {"text_CurLevel", &MainPanel::text_CurLevel},
+      {"text_NextLevel", &MainPanel::text_NextLevel},
+      {"image_LevelProgress", &MainPanel::image_LevelProgress},
+  });
+  ComponentRegistry::Register<GlobalPanel>("GlobalPanel", {
+      {"text_Coin", &GlobalPanel::text_Coin},
+  });
   ComponentRegistry::Register<ButtonSound>("ButtonSound");
-  ComponentRegistry::Register<NextLevelPanel>("NextLevelPanel", [](NextLevelPanel& c, FieldReader& r) {
-    r.Read("trans_LevelProgressBG", c.trans_LevelProgressBG);
-    r.Read("btn_ClaimQuituple", c.btn_ClaimQuituple);
-    r.Read("btn_Claim", c.btn_Claim);
-    r.Read("btn_Skip", c.btn_Skip);
+  ComponentRegistry::Register<NextLevelPanel>("NextLevelPanel", {
+      {"trans_LevelProgressBG", &NextLevelPanel::trans_LevelProgressBG},
+      {"btn_ClaimQuituple", &NextLevelPanel::btn_ClaimQuituple},
+      {"btn_Claim", &NextLevelPanel::btn_Claim},
+      {"btn_Skip", &NextLevelPanel::btn_Skip},
   });
-  ComponentRegistry::Register<RestartPanel>("RestartPanel", [](RestartPanel& c, FieldReader& r) {
-    r.Read("btn_Revive", c.btn_Revive);
-    r.Read("image_CountDown", c.image_CountDown);
-    r.Read("btn_Restart", c.btn_Restart);
-    r.Read("text_LevelProgress", c.text_LevelProgress);
-    r.Read("trans_LevelProgress", c.trans_LevelProgress);
-    r.Read("text_CountDown", c.text_CountDown);
+  ComponentRegistry::Register<RestartPanel>("RestartPanel", {
+      {"btn_Revive", &RestartPanel::btn_Revive},
+      {"image_CountDown", &RestartPanel::image_CountDown},
+      {"btn_Restart", &RestartPanel::btn_Restart},
+      {"text_LevelProgress", &RestartPanel::text_LevelProgress},
+      {"trans_LevelProgress", &RestartPanel::trans_LevelProgress},
+      {"text_CountDown", &RestartPanel::text_CountDown},
   });
 }
 

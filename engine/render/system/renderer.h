@@ -52,7 +52,7 @@ class Renderer : public Component {
 template <class T>
 class RendererBehaviour : public Renderer {
  public:
-  std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  std::unique_ptr<Component> Clone() const override { return CloneOf(static_cast<const T&>(*this)); }
 };
 
 }  // namespace hl

@@ -23,13 +23,6 @@ sdk::Parameters FromParameters(const AdElement& element) { return {{"from", elem
 
 void GameAd::SetFactoryMaker(FactoryMaker maker) { Maker() = std::move(maker); }
 
-std::unique_ptr<Component> GameAd::Clone() const {
-  auto copy = std::make_unique<GameAd>();
-  copy->isAutoLoadAll = isAutoLoadAll;
-  copy->SetEnabled(enabled());
-  return copy;
-}
-
 void GameAd::Awake() {
   ins = this;
   EventRewardedVideoReceivedReward.Add(this, &GameAd::EmitRewardReceived);

@@ -9,6 +9,9 @@
 // Screens call ShowAd(unit, true) to ask for an ad (shown now, or as soon as it has loaded)
 // and ShowAd(unit, false) to withdraw the wish; they listen to EventUserRewardReceived only
 // while they are shown.
+//
+// A template copy is a fresh, uninitialised core with the same scene settings (its registered
+// fields): the elements and the factory belong to the running core alone.
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,7 +26,7 @@
 
 namespace hl {
 
-class GameAd : public Component {
+class GameAd : public Behaviour<GameAd> {
  public:
   static constexpr float kLoadTimeout = 20.0f;    // seconds a load may take before it is ended
   static constexpr float kReRequestDelay = 1.0f;  // seconds from End to the next request
@@ -51,9 +54,6 @@ class GameAd : public Component {
   // The factory a GameAd makes on creation; AdMobFactory unless a test sets another.
   using FactoryMaker = std::function<std::unique_ptr<AdFactory>()>;
   static void SetFactoryMaker(FactoryMaker maker);
-
-  // A copy is a fresh, uninitialised core with the same scene settings.
-  std::unique_ptr<Component> Clone() const override;
 
  protected:
   void Awake() override;

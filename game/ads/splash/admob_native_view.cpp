@@ -13,21 +13,6 @@ using sdk::admob::AdFailedToLoadEventArgs;
 using sdk::admob::AdLoader;
 using sdk::admob::UnifiedNativeAdEventArgs;
 
-AdMobNativeView::AdMobNativeView(const AdMobNativeView& o)
-    : Behaviour(o),
-      adChoicesLogo(o.adChoicesLogo),
-      imageTexture(o.imageTexture),
-      iconTexture(o.iconTexture),
-      headlineText(o.headlineText),
-      bodyText(o.bodyText),
-      callToActionText(o.callToActionText),
-      content(o.content),
-      adViewOffset(o.adViewOffset),
-      adViewGroup(o.adViewGroup),
-      buttonClose(o.buttonClose),
-      buttonTimeoutClose(o.buttonTimeoutClose),
-      timeoutClose(o.timeoutClose) {}
-
 void AdMobNativeView::Start() {
   if (Button* b = buttonClose.get()) b->onClick.Add(this, &AdMobNativeView::ButtonClose_OnClick);
   if (Button* b = buttonTimeoutClose.get()) b->onClick.Add(this, &AdMobNativeView::ButtonClose_OnClick);

@@ -42,9 +42,7 @@ class AdMobNativeView : public Behaviour<AdMobNativeView> {
   // A sprite over the whole texture, pivot at (0, 0); none without a texture.
   static UiSpritePtr CreateSprite(const sdk::admob::NativeAdTexturePtr& texture);
 
-  // Copies share nothing of a load in flight.
-  AdMobNativeView() = default;
-  AdMobNativeView(const AdMobNativeView& other);
+  // A template copy carries its registered fields only: nothing of a load in flight.
 
  protected:
   void Start() override;

@@ -23,9 +23,7 @@ class GameSplashAd : public Behaviour<GameSplashAd> {
   Ref<AdMobNativeView> admob;
   std::shared_ptr<SceneManager::AsyncLoad> gameScene;
 
-  // Copies start a sequence of their own.
-  GameSplashAd() = default;
-  GameSplashAd(const GameSplashAd& o) : Behaviour(o), timeoutLoad(o.timeoutLoad), admob(o.admob) {}
+  // A template copy carries its registered fields only and starts a sequence of its own.
 
  protected:
   void Start() override;

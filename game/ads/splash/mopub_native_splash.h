@@ -29,7 +29,6 @@ class MopubNativeSplash : public Behaviour<MopubNativeSplash> {
   bool isDestory = false;
 
   MopubNativeSplash() = default;
-  MopubNativeSplash(const MopubNativeSplash& o) : Behaviour(o), timeout(o.timeout) {}
   bool begun() const { return begun_; }
 
  protected:

@@ -27,7 +27,6 @@ class SplashInterstitial : public Behaviour<SplashInterstitial> {
   std::shared_ptr<SceneManager::AsyncLoad> gameScene;
 
   SplashInterstitial() = default;
-  SplashInterstitial(const SplashInterstitial& o) : Behaviour(o), timeout(o.timeout) {}
 
   bool begun() const { return begun_; }
 

@@ -13,20 +13,6 @@ namespace hl {
 
 using sdk::admob::AdLoader;
 
-AdMobNativeTest::AdMobNativeTest(const AdMobNativeTest& o)
-    : Behaviour(o),
-      adChoicesLogo(o.adChoicesLogo),
-      iconTexture(o.iconTexture),
-      textureList(o.textureList),
-      pTexture(o.pTexture),
-      advertiserText(o.advertiserText),
-      bodyText(o.bodyText),
-      callToActionText(o.callToActionText),
-      headlineText(o.headlineText),
-      price(o.price),
-      store(o.store),
-      starRating(o.starRating) {}
-
 void AdMobNativeTest::Start() { StartCoroutine(LoadNative()); }
 
 Routine AdMobNativeTest::LoadNative() {

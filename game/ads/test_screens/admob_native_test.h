@@ -26,7 +26,6 @@ class AdMobNativeTest : public Behaviour<AdMobNativeTest> {
   std::vector<Ref<GameObject>> goTexList;
 
   AdMobNativeTest() = default;
-  AdMobNativeTest(const AdMobNativeTest& o);
 
  protected:
   void Start() override;

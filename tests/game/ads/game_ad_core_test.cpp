@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
+#include "game/scenes/register_ads_components.h"
 #include "tests/game/ads/ads_fixture.h"
 
 using namespace hl;
@@ -229,6 +230,26 @@ TEST_F(GameAdCoreTest, LoadAllBeforeInitialisationRequestsEverythingWhenItComple
   ready->LoadAll();
   EXPECT_FALSE(ready->isAutoLoadAll);
   for (auto& e : ready->adList) EXPECT_EQ(e->state, AdState::Loading);
+}
+
+// A copy of a running core is a fresh one with its scene settings: the elements, the factory
+// and the initialisation belong to the running core alone.
+TEST_F(GameAdCoreTest, ACopyOfARunningCoreCarriesOnlyItsSettings) {
+  RegisterAdsComponents();
+  UseFakeFactory();
+  GameAd* core = MakeCore();
+  core->isAutoLoadAll = true;
+  ASSERT_TRUE(core->isInitSdk);
+  ASSERT_EQ(core->adList.size(), 3u);
+
+  auto copy = CopyAsTemplate(core->gameObject());
+  GameAd* c = copy->GetComponent<GameAd>();
+  ASSERT_TRUE(c);
+  EXPECT_TRUE(c->isAutoLoadAll);
+  EXPECT_FALSE(c->isInitSdk);
+  EXPECT_TRUE(c->adList.empty());
+  EXPECT_EQ(c->adFactory, nullptr);
+  EXPECT_EQ(GameAd::ins, core);
 }
 
 TEST_F(GameAdCoreTest, ImpressionsAndRewardsCarryTheLabelOfTheLastShowAdCall) {
