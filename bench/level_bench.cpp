@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "apps/bot/autoplay_bot.h"
+#include "bench/busiest_drive.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "engine/path/road_path.h"
@@ -17,25 +17,8 @@
 namespace {
 
 using namespace hl;
-
-// The road with the longest path, and the one with the most hazard parts.
-struct Extremes {
-  int longest = 0;
-  int busiest = 0;
-};
-
-Extremes FindExtremes(test::LevelScene& scene) {
-  Extremes e;
-  float longest = 0;
-  size_t most = 0;
-  for (int road = 0; road < static_cast<int>(scene.lm().roadsTemplates.size()); ++road) {
-    scene.BeginRoad(road, false);
-    scene.Frame();
-    if (float l = scene.lm().curRoadPath->length(); l > longest) longest = l, e.longest = road;
-    if (size_t n = GameObject::FindGameObjectsWithTag("Obstacle").size(); n > most) most = n, e.busiest = road;
-  }
-  return e;
-}
+using bench::BusiestDrive;
+using bench::FindExtremes;
 
 // One LevelBegin of the longest road: road, hazards, props, road and embankment meshes and the
 // scenery (the previous build's removal at the end of the frame is not counted).
@@ -57,68 +40,6 @@ void BM_LevelBegin(benchmark::State& state) {
   state.counters["road_length"] = lm.curRoadPath->length();
 }
 BENCHMARK(BM_LevelBegin)->Unit(benchmark::kMillisecond);
-
-// The busiest road driven as a player drives it: the autoplay bot holds the pointer and lets
-// go where a hazard ahead would meet the car, through the game's input path. A run that ends
-// (finish line or hazard) is followed by a fresh build of the same road. The bot's own look-ahead
-// is not the game's cost: Frame() hands back the frame's time without it.
-class BusiestDrive {
- public:
-  BusiestDrive() : road_(FindExtremes(scene_).busiest) {
-    scene_.beforeUpdates = [this] {
-      const auto t0 = Clock::now();
-      bot_.Drive();  // it lays the screens out itself when it is about to tap
-      botSeconds_ += std::chrono::duration<double>(Clock::now() - t0).count();
-      UiSystem::ProcessPointer();  // the screens see the touch first, as in the game
-      held_ += Input::GetMouseButton(0);
-    };
-    Restart();
-  }
-
-  // One frame of play; its seconds without the bot's.
-  double Frame() {
-    if (RunOver()) Restart();
-    botSeconds_ = 0;
-    const auto t0 = Clock::now();
-    scene_.Frame();
-    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count() - botSeconds_;
-    ++frames_;
-    started_ = started_ || scene_.gm().hasStart;
-    return seconds;
-  }
-
-  void Count(benchmark::State& state) const {
-    state.counters["hazard_parts"] = static_cast<double>(GameObject::FindGameObjectsWithTag("Obstacle").size());
-    state.counters["colliders"] = static_cast<double>(PhysicsWorld::ColliderCount());
-    state.counters["held_share"] = frames_ ? static_cast<double>(held_) / frames_ : 0;
-    state.counters["runs"] = runs_;
-    state.counters["fails"] = fails_;
-  }
-
- private:
-  using Clock = std::chrono::steady_clock;
-
-  bool RunOver() {
-    const GameManager& gm = scene_.gm();
-    if (gm.hasReachFinal) return true;
-    if (started_ && !gm.hasStart) return ++fails_, true;
-    return false;
-  }
-  // Back at the start screen of a fresh build of the road; the bot taps to start.
-  void Restart() {
-    scene_.BeginRoad(road_, false);
-    started_ = false;
-    ++runs_;
-  }
-
-  test::LevelScene scene_;
-  AutoplayBot bot_;
-  int road_;
-  bool started_ = false;
-  double botSeconds_ = 0;
-  size_t frames_ = 0, held_ = 0;
-  int runs_ = 0, fails_ = 0;
-};
 
 // One frame of game logic on the level with the most hazards while the car drives it:
 // scripted pointer, updates, contacts, routines, tweens, late updates, end of frame.

@@ -1,15 +1,22 @@
-// Render recording cost: one frame of a 300-object scene (mesh renderers over a few shaders and
-// materials, plus a trail and a particle system), recorded, sorted and counted.
-//   BM_RenderSubmit   — the null backend: CPU work only, as in headless runs.
-//   BM_RenderSubmitGl — the same frame drawn by the GL ES backend in a hidden window (needs a
-//                       display, e.g. xvfb-run; skipped without one). Includes the GPU driver's
-//                       CPU time (llvmpipe under Xvfb does the drawing on the CPU too).
+// Render recording cost: one frame recorded, sorted and counted.
+//   BM_RenderSubmit            — the busiest road's real scene (road, hazards, props, scenery,
+//                                car, trail, effects and the screens over it) while the car
+//                                drives it, on the null backend: CPU work only.
+//   BM_RenderSubmitSynthetic   — a 300-object scene (mesh renderers over a few shaders and
+//                                materials, plus a trail and a particle system), null backend.
+//   BM_RenderSubmitGl          — the synthetic frame drawn by the GL ES backend in a hidden
+//                                window (needs a display, e.g. xvfb-run; skipped without one).
+//                                Includes the GPU driver's CPU time (llvmpipe under Xvfb does
+//                                the drawing on the CPU too).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "bench/busiest_drive.h"
 #include "engine/app/engine_setup.h"
 #include "engine/app/frame_loop.h"
 #include "engine/render/system/camera.h"
@@ -80,13 +87,34 @@ void RunFrames(benchmark::State& state) {
   state.counters["objects"] = kObjects;
 }
 
+// Every frame of the drive is drawn; only the drawing is timed.
 void BM_RenderSubmit(benchmark::State& state) {
+  RenderSystem::UseNullBackend();
+  bench::BusiestDrive drive;
+  size_t renderers = 0;
+  int most = 0;
+  for (auto _ : state) {
+    drive.Frame();
+    const auto t0 = std::chrono::steady_clock::now();
+    RenderSystem::Render();
+    benchmark::ClobberMemory();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    most = std::max(most, RenderSystem::lastFrameDrawCalls());
+    renderers = RenderSystem::rendererCount();
+  }
+  drive.Count(state);
+  state.counters["draw_calls_max"] = most;
+  state.counters["renderers"] = static_cast<double>(renderers);
+}
+BENCHMARK(BM_RenderSubmit)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RenderSubmitSynthetic(benchmark::State& state) {
   RenderSystem::UseNullBackend();
   BuildScene();
   RunFrames(state);
   SceneManager::Reset();
 }
-BENCHMARK(BM_RenderSubmit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderSubmitSynthetic)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderSubmitGl(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) {

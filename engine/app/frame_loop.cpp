@@ -26,8 +26,9 @@ void FrameLoop::Run(FramePhase phase) {
 }
 
 void FrameLoop::SetInterpolation(bool on) {
+  if (on == interpolate_) return;
   interpolate_ = on;
-  if (!on) history_.Clear();
+  history_.SetOn(on);
 }
 
 double FrameLoop::SnapToStep(double seconds) {

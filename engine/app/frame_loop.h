@@ -64,7 +64,10 @@ class FrameLoop {
   // A long stall drops the time beyond this many steps instead of catching up on it.
   void SetMaxStepsPerFrame(int steps) { maxSteps_ = steps < 1 ? 1 : steps; }
   // Place moved transforms between the last two steps when drawing (off: draw the last step).
+  // Moves are noted on the thread that turns it on; one loop at a time interpolates.
   void SetInterpolation(bool on);
+  // How many transforms the last drawn frame placed between steps.
+  size_t interpolated() const { return history_.placed(); }
   // How far the last drawn frame sat between the last two steps, 0..1.
   double interpolation() const { return pending_ / kStepSeconds; }
   int64_t steps() const { return steps_; }

@@ -64,6 +64,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   children_.push_back(std::move(child));
   treeAdditions_.fetch_add(1, std::memory_order_relaxed);
   raw->SetSceneRecursive(scene_);
+  raw->NoteArrivalRecursive();
   raw->transform_.MarkDirty();
   raw->RefreshActive();
 }
@@ -75,6 +76,11 @@ std::unique_ptr<GameObject> GameObject::ReleaseChild(GameObject* child) {
   children_.erase(it);
   owned->parent_ = nullptr;
   return owned;
+}
+
+void GameObject::NoteArrivalRecursive() {
+  transform_.NoteArrival();
+  for (auto& c : children_) c->NoteArrivalRecursive();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

@@ -119,6 +119,8 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> c);
   std::unique_ptr<GameObject> ReleaseChild(GameObject* child);
   void SetSceneRecursive(Scene* scene);
+  // A tree joining a scene counts as made now for drawing between steps (see TransformMoves).
+  void NoteArrivalRecursive();
   // Brings activeInHierarchy in line with the flags, running the hooks for what changed.
   void RefreshActive();
 

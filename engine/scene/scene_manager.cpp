@@ -91,6 +91,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
   raw->parent_ = nullptr;
   roots_.push_back(std::move(root));
   raw->SetSceneRecursive(this);
+  raw->NoteArrivalRecursive();
   raw->transform().MarkDirty();
   raw->RefreshActive();
 }

@@ -1,14 +1,68 @@
 #include "engine/scene/transform.h"
 
+#include <atomic>
+
 #include "engine/base/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 
 namespace hl {
 
+namespace {
+// Rounds are numbered across every log, so a transform noted in one log's round never reads as
+// noted in another's.
+uint32_t NextRound() {
+  static std::atomic<uint32_t> next{1};
+  uint32_t r = next.fetch_add(1, std::memory_order_relaxed);
+  return r != 0 ? r : next.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+thread_local TransformMoves* TransformMoves::current_ = nullptr;
+
+void TransformMoves::Open() {
+  if (current_ == this) return;
+  current_ = this;
+  BeginRound();
+}
+
+void TransformMoves::Close() {
+  if (current_ == this) current_ = nullptr;
+  noted_.clear();
+}
+
+void TransformMoves::BeginRound() {
+  noted_.clear();
+  epoch_ = NextRound();
+}
+
+void TransformMoves::Note(Transform& t) {
+  t.movesEpoch_ = epoch_;
+  t.movesSlot_ = static_cast<uint32_t>(noted_.size());
+  noted_.push_back({&t, t.parent(), t.localPose()});
+}
+
+Transform::Transform(GameObject* owner) : owner_(owner) { NoteArrival(); }
+
 Transform::Transform(const Transform& o)
     : Object(o), owner_(nullptr), localPosition_(o.localPosition_), localRotation_(o.localRotation_),
-      localScale_(o.localScale_) {}
+      localScale_(o.localScale_) {
+  NoteArrival();
+}
+
+Transform::~Transform() {
+  TransformMoves* m = TransformMoves::current_;
+  if (m && movesEpoch_ == m->epoch_ && movesSlot_ < m->noted_.size() && m->noted_[movesSlot_].transform == this)
+    m->noted_[movesSlot_].transform = nullptr;
+}
+
+void Transform::NoteArrival() {
+  // One noted this round keeps its note (and its slot, which its destruction clears).
+  if (TransformMoves* m = TransformMoves::current_; m && movesEpoch_ != m->epoch_) {
+    movesEpoch_ = m->epoch_;
+    movesSlot_ = UINT32_MAX;
+  }
+}
 
 Transform* Transform::parent() const { return owner_->parent_ ? &owner_->parent_->transform_ : nullptr; }
 
@@ -88,6 +142,7 @@ const Matrix4& Transform::localToWorldMatrix() const {
 }
 
 void Transform::SetLocalPose(const Pose& pose) {
+  NoteMove();
   const bool scaled = pose.scale != localScale_;
   localPosition_ = pose.position;
   localRotation_ = pose.rotation;
@@ -96,14 +151,17 @@ void Transform::SetLocalPose(const Pose& pose) {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+  NoteMove();
   localPosition_ = p;
   MarkDirty(false);
 }
 void Transform::SetLocalRotation(const Quaternion& q) {
+  NoteMove();
   localRotation_ = glm::normalize(q);
   MarkDirty(false);
 }
 void Transform::SetLocalScale(const Vector3& s) {
+  NoteMove();
   localScale_ = s;
   MarkDirty();
 }
@@ -140,6 +198,7 @@ void Transform::SetRotation(const Quaternion& q) {
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   // As SetPosition then SetRotation, telling watchers and children once.
+  NoteMove();
   if (Transform* par = parent()) {
     localPosition_ = par->InverseTransformPoint(p);
     localRotation_ = glm::normalize(glm::inverse(par->rotation()) * q);
@@ -202,6 +261,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
       return;
     }
 
+  NoteMove();  // noted with the parent it leaves
   Vector3 worldPos = position();
   Quaternion worldRot = rotation();
   Vector3 worldScale = lossyScale();

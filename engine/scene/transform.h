@@ -1,7 +1,9 @@
 #pragma once
 // Transform: local placement (position, rotation, scale) relative to the parent, with world
 // placement derived and cached. The hierarchy itself is owned by GameObject.
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/object.h"
@@ -10,6 +12,7 @@ namespace hl {
 
 class GameObject;
 class Transform;
+class TransformMoves;
 
 enum class Space { Self, World };
 
@@ -34,8 +37,9 @@ class TransformWatcher {
 
 class Transform : public Object {
  public:
-  explicit Transform(GameObject* owner) : owner_(owner) {}
+  explicit Transform(GameObject* owner);
   Transform(const Transform& o);
+  ~Transform() override;
 
   GameObject& gameObject() const { return *owner_; }
   Transform* parent() const;
@@ -108,8 +112,14 @@ class Transform : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class TransformMoves;
   friend GameObject* CopyTree(const GameObject&, CloneContext&);
   void MarkDirty(bool scaleMayChange = true);
+  // Before any change of the local placement or the parent: tells this thread's TransformMoves.
+  void NoteMove();
+  // Counts as made now for this thread's TransformMoves (its placement is not noted until the
+  // next Begin): for objects made elsewhere that join a scene.
+  void NoteArrival();
 
   GameObject* owner_;
   Vector3 localPosition_{0, 0, 0};
@@ -123,7 +133,47 @@ class Transform : public Object {
   uint64_t changes_ = 0;
   uint64_t scaleChanges_ = 0;
   TransformWatcher* watchers_ = nullptr;  // not copied with the transform
+  uint32_t movesEpoch_ = 0;  // the TransformMoves round this one was noted in (or made in)
+  uint32_t movesSlot_ = 0;   // where, when it was noted
   void UpdateWorld() const;
 };
+
+// TransformMoves: notes, for each transform whose placement changes during a round, where it
+// stood before its first change: drawing between two logic steps looks only at what moved
+// (engine/app's TransformHistory opens one round per step). Objects made during a round are not
+// noted, nor changes made on another thread (a background scene load). One open log per thread.
+class TransformMoves {
+ public:
+  struct Noted {
+    Transform* transform;  // null once destroyed
+    const Transform* parent;  // the parent it had before it moved
+    Transform::Pose before;
+  };
+
+  TransformMoves() = default;
+  TransformMoves(const TransformMoves&) = delete;
+  TransformMoves& operator=(const TransformMoves&) = delete;
+  ~TransformMoves() { Close(); }
+
+  // Starts noting this thread's changes (a log opened earlier on this thread stops), with a
+  // fresh round.
+  void Open();
+  void Close();
+  bool open() const { return current_ == this; }
+  // A fresh round: what was noted is forgotten, what already exists counts as unmoved.
+  void BeginRound();
+  const std::vector<Noted>& noted() const { return noted_; }
+
+ private:
+  friend class Transform;
+  static thread_local TransformMoves* current_;
+  void Note(Transform& t);
+  uint32_t epoch_ = 0;
+  std::vector<Noted> noted_;
+};
+
+inline void Transform::NoteMove() {
+  if (TransformMoves* m = TransformMoves::current_; m && m->epoch_ != movesEpoch_) m->Note(*this);
+}
 
 }  // namespace hl

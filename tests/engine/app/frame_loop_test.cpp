@@ -188,6 +188,47 @@ TEST(FrameLoopTest, DrawingAt120HzPlacesMovedObjectsBetweenSteps) {
   EXPECT_EQ(o->transform().position().x, 3.0f) << "game logic sees whole steps only";
 }
 
+// Only what moved in the last step is placed between steps: not what stood still, nor what was
+// made, re-parented or destroyed during it (a destroyed one is not touched again).
+TEST(FrameLoopTest, OnlyWhatMovedInTheLastStepIsDrawnBetweenSteps) {
+  Loop l;
+  GameObject* mover = GameObject::Create("mover");
+  GameObject* still = GameObject::Create("still");
+  GameObject* doomed = GameObject::Create("doomed");
+  GameObject* carried = GameObject::Create("carried");
+  GameObject* made = nullptr;
+  int step = 0;
+  l.loop.Add(FramePhase::Updates, [&] {
+    ++step;
+    mover->transform().Translate({1, 0, 0});
+    still->transform().SetPosition(still->transform().position());  // written, but not moved
+    if (step == 2) {
+      doomed->transform().SetPosition({9, 9, 9});
+      Destroy(doomed);
+      carried->transform().SetParent(&mover->transform());
+      carried->transform().SetLocalPosition({0, 4, 0});
+      made = GameObject::Create("made");
+      made->transform().SetPosition({0, 7, 0});
+      made->transform().SetPosition({0, 8, 0});
+    }
+  });
+  std::vector<float> moverX, madeY, carriedY;
+  l.loop.Add(FramePhase::Render, [&] {
+    moverX.push_back(mover->transform().position().x);
+    if (made) madeY.push_back(made->transform().position().y);
+    if (step >= 2) carriedY.push_back(carried->transform().localPosition().y);
+  });
+  l.loop.SetInterpolation(true);
+  l.loop.RunFrame(1.5 / 60, 1.5 / 60);  // step 1, then half a step pending
+  EXPECT_EQ(l.loop.interpolated(), 1u) << "only the mover";
+  l.loop.RunFrame(1.0 / 60, 1.0 / 60);  // step 2
+  EXPECT_EQ(l.loop.interpolated(), 1u) << "the made, re-parented and destroyed ones are drawn where they are";
+  EXPECT_EQ(moverX, (std::vector<float>{0.5f, 1.5f}));
+  EXPECT_EQ(madeY, std::vector<float>{8.0f});
+  EXPECT_EQ(carriedY, std::vector<float>{4.0f});
+  EXPECT_EQ(mover->transform().position().x, 2.0f) << "game logic sees whole steps only";
+}
+
 TEST(FrameLoopTest, APausedGameIsDrawnWhereItStands) {
   Loop l;
   GameObject* button = GameObject::Create("button");  // a screen's button, never laid out yet
