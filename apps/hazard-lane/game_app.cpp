@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/hazard-lane/replay.h"
 #include "apps/hazard-lane/session.h"
 #include "engine/base/clock.h"
+#include "engine/app/main_loop.h"
 #include "engine/base/report.h"
 #include "engine/platform/app_lifecycle.h"
 #include "engine/platform/data_folder.h"
@@ -26,6 +28,22 @@ namespace fs = std::filesystem;
 namespace {
 // Seconds to the millisecond: more digits only say how the float rounded.
 double Millis(double seconds) { return std::round(seconds * 1000.0) / 1000.0; }
+
+// One run's state. In the browser it outlives RunGame: the page's animation frames call the
+// frames after RunGame has returned (see RunMainLoop).
+struct Run {
+  explicit Run(Options o) : session(std::move(o)) {}
+  Session session;
+  long frameCap = -1;
+  int startFinished = 0, startPaid = 0, status = 0;
+  // Peak resident memory after the first levels and at the end: a long run whose peak keeps
+  // growing after them is leaking. (The live heap is flat from the first levels on, but the
+  // allocator's heap keeps spreading over the first few dozen before it settles, hence a later
+  // mark beside level 10.)
+  static constexpr int kMarks[] = {10, 100};
+  long peakAt[std::size(kMarks)] = {-1, -1};
+  std::chrono::steady_clock::time_point lastReturn = std::chrono::steady_clock::now();
+};
 }  // namespace
 
 int DumpPrefs(const Options& options) {
@@ -81,78 +99,90 @@ int RunGame(Options options, const char* argv0) {
   }
   if (options.headless && options.frames < 0 && options.levels < 0 && !replay)
     std::fprintf(stderr, "hazard-lane: --headless without --frames or --levels runs until it is stopped (Ctrl+C)\n");
-  Session session(std::move(options));
+  auto run = std::make_shared<Run>(std::move(options));
+  Session& session = run->session;
   if (replay) session.UseReplay(std::move(*replay));
   if (!session.Start(argv0)) return 1;
   const Options& o = session.options();
   // A bot run that never finishes its levels must still end: ten minutes of game time a level.
-  long frameCap = o.frames;
-  if (frameCap < 0 && o.headless && o.levels > 0) frameCap = static_cast<long>(o.levels) * 600L * static_cast<long>(o.fps);
-  const int startFinished = GameManager::finishedLevels;
-  const int startPaid = NextLevelPanel::paidClaims;
-  int status = 0;
+  run->frameCap = o.frames;
+  if (run->frameCap < 0 && o.headless && o.levels > 0)
+    run->frameCap = static_cast<long>(o.levels) * 600L * static_cast<long>(o.fps);
+  run->startFinished = GameManager::finishedLevels;
+  run->startPaid = NextLevelPanel::paidClaims;
   // A finished level counts once its reward is paid, so the save holds it.
-  auto levelsDone = [&] { return o.levels > 0 && NextLevelPanel::paidClaims - startPaid >= o.levels; };
-  // Peak resident memory after the first levels and at the end: a long run whose peak keeps
-  // growing after them is leaking. (The live heap is flat from the first levels on, but the
-  // allocator's heap keeps spreading over the first few dozen before it settles, hence a later
-  // mark beside level 10.)
-  constexpr int kMarks[] = {10, 100};
-  long peakAt[std::size(kMarks)] = {-1, -1};
-  // Often enough that what a closed screen or a finished level let go is given back before the
-  // next one is built, seldom enough to cost nothing a frame: each wall-clock second in a
-  // window, each 300 frames when headless frames fly by.
-  constexpr int kFramesBetweenReturns = 300;
-  constexpr auto kWallBetweenReturns = std::chrono::seconds(1);
-  auto lastReturn = std::chrono::steady_clock::now();
-  while (true) {
-    if (!session.Frame(levelsDone)) break;
+  auto levelsDone = [run] {
+    const Options& o = run->session.options();
+    return o.levels > 0 && NextLevelPanel::paidClaims - run->startPaid >= o.levels;
+  };
+
+  MainLoop loop;
+  loop.asFastAsItRuns = o.headless;
+  loop.frame = [run, levelsDone] {
+    Session& session = run->session;
+    const Options& o = session.options();
+    if (!session.Frame(levelsDone)) return false;
+    // Often enough that what a closed screen or a finished level let go is given back before
+    // the next one is built, seldom enough to cost nothing a frame: each wall-clock second in a
+    // window, each 300 frames when headless frames fly by.
+    constexpr int kFramesBetweenReturns = 300;
+    constexpr auto kWallBetweenReturns = std::chrono::seconds(1);
     if (const auto now = std::chrono::steady_clock::now();
-        session.frame() % kFramesBetweenReturns == 0 || now - lastReturn >= kWallBetweenReturns) {
+        session.frame() % kFramesBetweenReturns == 0 || now - run->lastReturn >= kWallBetweenReturns) {
       ReturnFreedMemory();
-      lastReturn = now;
+      run->lastReturn = now;
     }
     // A game scene that names what does not exist is not played (the loader said why).
     if (GameSceneRefused()) {
-      status = 1;
-      break;
+      run->status = 1;
+      return false;
     }
-    for (size_t m = 0; m < std::size(kMarks); ++m)
-      if (peakAt[m] < 0 && GameManager::finishedLevels - startFinished >= kMarks[m]) peakAt[m] = PeakResidentKib();
-    if (levelsDone()) break;
-    if (frameCap >= 0 && session.frame() >= frameCap) {
+    for (size_t m = 0; m < std::size(Run::kMarks); ++m)
+      if (run->peakAt[m] < 0 && GameManager::finishedLevels - run->startFinished >= Run::kMarks[m])
+        run->peakAt[m] = PeakResidentKib();
+    if (levelsDone()) return false;
+    if (run->frameCap >= 0 && session.frame() >= run->frameCap) {
       if (o.frames < 0) {
-        std::fprintf(stderr, "hazard-lane: stopped after %ld frames before finishing %d levels\n", frameCap, o.levels);
+        std::fprintf(stderr, "hazard-lane: stopped after %ld frames before finishing %d levels\n", run->frameCap,
+                     o.levels);
+        run->status = 1;
+      }
+      return false;
+    }
+    return true;
+  };
+  loop.finish = [run] {
+    Session& session = run->session;
+    const Options& o = session.options();
+    int status = run->status;
+    const double gameSeconds = Time::timeAsDouble();
+    const double wall = session.wallSeconds();
+    nlohmann::json summary = {{"levels", GameManager::finishedLevels - run->startFinished},
+                              {"frames", session.frame()},
+                              {"game_seconds", Millis(gameSeconds)},
+                              {"wall_seconds", Millis(wall)},
+                              {"speed", wall > 0 ? gameSeconds / wall : 0.0},
+                              {"peak_rss_kib", PeakResidentKib()}};
+    for (size_t m = 0; m < std::size(Run::kMarks); ++m)
+      summary["peak_rss_kib_level_" + std::to_string(Run::kMarks[m])] =
+          run->peakAt[m] >= 0 ? nlohmann::json(run->peakAt[m]) : nlohmann::json(nullptr);
+    session.frameStats().AddTo(summary);
+    if (AppLifecycle::QuitRequested()) summary["quit"] = AppLifecycle::QuitReason();
+    Report::Emit("summary", summary);
+    if (session.demo())
+      std::printf("demo: %d levels finished in %.1f s of game time (%.1f s wall)\n",
+                  GameManager::finishedLevels - run->startFinished, gameSeconds, wall);
+    for (const ScreenshotRequest& shot : o.screenshots)
+      if (shot.frame >= session.frame()) {
+        std::fprintf(stderr, "hazard-lane: --screenshot %ld:%s: the run ended at frame %ld, before that frame\n",
+                     shot.frame, shot.path.c_str(), session.frame());
         status = 1;
       }
-      break;
-    }
-  }
-  const double gameSeconds = Time::timeAsDouble();
-  const double wall = session.wallSeconds();
-  nlohmann::json summary = {{"levels", GameManager::finishedLevels - startFinished},
-                            {"frames", session.frame()},
-                            {"game_seconds", Millis(gameSeconds)},
-                            {"wall_seconds", Millis(wall)},
-                            {"speed", wall > 0 ? gameSeconds / wall : 0.0},
-                            {"peak_rss_kib", PeakResidentKib()}};
-  for (size_t m = 0; m < std::size(kMarks); ++m)
-    summary["peak_rss_kib_level_" + std::to_string(kMarks[m])] = peakAt[m] >= 0 ? nlohmann::json(peakAt[m]) : nlohmann::json(nullptr);
-  session.frameStats().AddTo(summary);
-  if (AppLifecycle::QuitRequested()) summary["quit"] = AppLifecycle::QuitReason();
-  Report::Emit("summary", summary);
-  if (session.demo())
-    std::printf("demo: %d levels finished in %.1f s of game time (%.1f s wall)\n",
-                GameManager::finishedLevels - startFinished, gameSeconds, wall);
-  for (const ScreenshotRequest& shot : o.screenshots)
-    if (shot.frame >= session.frame()) {
-      std::fprintf(stderr, "hazard-lane: --screenshot %ld:%s: the run ended at frame %ld, before that frame\n", shot.frame,
-                   shot.path.c_str(), session.frame());
-      status = 1;
-    }
-  if (session.screenshotFailed()) status = 1;
-  session.Stop();
-  return status;
+    if (session.screenshotFailed()) status = 1;
+    session.Stop();
+    return status;
+  };
+  return RunMainLoop(std::move(loop));
 }
 
 }  // namespace hl

@@ -22,6 +22,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/desktop_vibrator.h"
 #include "engine/platform/device_clock.h"
+#include "engine/platform/save_sync.h"
 #include "engine/render/gl/window.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
@@ -37,6 +38,9 @@ namespace hl {
 namespace fs = std::filesystem;
 
 bool HasDisplay() {
+#if defined(__EMSCRIPTEN__)
+  return true;  // the page's canvas
+#endif
   auto set = [](const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
@@ -169,6 +173,8 @@ bool Session::OpenSave() {
                    folder.c_str());
       return false;
     }
+    // Each commit is made to last where the platform needs it (the browser's IndexedDB).
+    PreferenceStore::OnFileWritten(&SaveSync::FileWritten);
     PreferenceStore::Open(save);  // a failure is reported by the store; play goes on in memory
     if (replay_) {
       for (const auto& [key, value] : replay_->header().prefs.items()) {

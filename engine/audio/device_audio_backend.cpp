@@ -20,13 +20,15 @@ namespace {
 
 // ALSA's library prints several lines of its own when a machine has no sound card; our one line
 // says what happened. SDL loads the library at run time, so it is reached the same way.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+[[maybe_unused]] void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 void SilenceAlsaChatter() {
+#if !defined(__EMSCRIPTEN__)  // the browser's sound is Web Audio: no ALSA, nothing to open
   void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
   if (!alsa) return;
   using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
   if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&QuietAlsa);
   dlclose(alsa);
+#endif
 }
 
 // Holds the audio thread off the voices for a scope.

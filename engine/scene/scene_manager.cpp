@@ -52,6 +52,10 @@ struct State {
     std::function<void()> finish;
     std::string failure;  // what the work threw (written before `prepared`, like `finish`)
     std::thread thread;
+    // The browser has no threads: the preparer waits here and runs on the main thread at the
+    // end of a later step (see RunPreparationWithoutThreads).
+    SceneManager::BackgroundWork waiting;
+    bool stepSeen = false;
   };
   struct Async {
     std::shared_ptr<SceneManager::AsyncLoad> handle;
@@ -80,6 +84,37 @@ void ReportScene(const std::string& scene, const char* state) {
 
 void Join(State::Preparation& p) {
   if (p.thread.joinable()) p.thread.join();
+}
+
+// The preparation's work, on whichever thread runs it; what it throws is kept for the main thread.
+void RunWork(State::Preparation& p, const SceneManager::BackgroundWork& work) {
+  try {
+    p.finish = work(p.cancelled);
+  } catch (const std::exception& e) {
+    p.failure = e.what();
+  } catch (...) {
+    p.failure = "an unknown exception";
+  }
+}
+
+#if defined(__EMSCRIPTEN__)
+constexpr bool kThreads = false;  // a plain static server gives the page no SharedArrayBuffer
+#else
+constexpr bool kThreads = true;
+#endif
+
+// Without threads the read-ahead runs between two steps, one step after the load was asked
+// for (as a thread would have started then), or at once when activation is allowed sooner.
+void RunPreparationWithoutThreads(State::Preparation& p, bool activationAllowed) {
+  if (!p.waiting) return;
+  if (!p.stepSeen && !activationAllowed) {
+    p.stepSeen = true;
+    return;
+  }
+  auto work = std::move(p.waiting);
+  p.waiting = nullptr;
+  RunWork(p, work);
+  p.prepared.store(true, std::memory_order_release);
 }
 
 }  // namespace
@@ -142,15 +177,11 @@ std::shared_ptr<SceneManager::AsyncLoad> SceneManager::LoadSceneAsync(int buildI
       auto handle = std::make_shared<AsyncLoad>();
       auto preparation = std::make_shared<State::Preparation>();
       ReportScene(name, "loading");
-      if (BackgroundWork work = reg.preparer ? reg.preparer() : BackgroundWork{}) {
+      if (BackgroundWork work = reg.preparer ? reg.preparer() : BackgroundWork{}; work && !kThreads) {
+        preparation->waiting = std::move(work);
+      } else if (work) {
         preparation->thread = std::thread([p = preparation.get(), work = std::move(work)] {
-          try {
-            p->finish = work(p->cancelled);
-          } catch (const std::exception& e) {
-            p->failure = e.what();
-          } catch (...) {
-            p->failure = "an unknown exception";
-          }
+          RunWork(*p, work);
           p->prepared.store(true, std::memory_order_release);
         });
       } else {
@@ -333,6 +364,7 @@ void SceneManager::EndOfFrame() {
     return true;
   });
   for (auto& a : s.asyncLoads) {
+    RunPreparationWithoutThreads(*a.preparation, a.handle->allowSceneActivation);
     // Once activation is allowed the scene comes on this frame: a preparation still running is
     // waited for here. Runs then stay the same whatever the disk's speed (the same input gives
     // the same frames), and the wait is short, since reading started long before.

@@ -19,11 +19,17 @@ struct Store {
   int batchDepth = 0;
   bool inTransaction = false;  // the open batch holds a database transaction
   std::vector<std::function<void()>> pending;  // notifications waiting for the commit
+  std::function<void()> written;
 };
 
 Store& TheStore() {
   static Store store;
   return store;
+}
+
+// After a write: the file changed unless a batch is still holding it back.
+void Wrote(Store& s) {
+  if (s.db && !s.inTransaction && !s.db->readOnly() && s.written) s.written();
 }
 
 }  // namespace
@@ -40,7 +46,11 @@ bool PreferenceStore::Open(const std::filesystem::path& file, PrefsSync sync, Pr
 void PreferenceStore::Close() {
   Store& s = TheStore();
   // A batch still open commits what it holds before the file goes.
-  if (s.inTransaction && s.db) s.db->Commit();
+  if (s.inTransaction && s.db) {
+    s.db->Commit();
+    s.inTransaction = false;
+    Wrote(s);
+  }
   s.inTransaction = false;
   s.db.reset();
   s.values.clear();
@@ -91,13 +101,19 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 
 void PreferenceStore::SetInt(const std::string& key, int value) {
   Store& s = TheStore();
-  if (s.db) s.db->PutInt(key, value);
+  if (s.db) {
+    s.db->PutInt(key, value);
+    Wrote(s);
+  }
   s.values.insert_or_assign(key, PrefsValue{true, value, {}});
 }
 
 void PreferenceStore::SetString(const std::string& key, const std::string& value) {
   Store& s = TheStore();
-  if (s.db) s.db->PutString(key, value);
+  if (s.db) {
+    s.db->PutString(key, value);
+    Wrote(s);
+  }
   s.values.insert_or_assign(key, PrefsValue{false, 0, value});
 }
 
@@ -105,13 +121,19 @@ bool PreferenceStore::HasKey(const std::string& key) { return TheStore().values.
 
 void PreferenceStore::DeleteKey(const std::string& key) {
   Store& s = TheStore();
-  if (s.db) s.db->Delete(key);
+  if (s.db) {
+    s.db->Delete(key);
+    Wrote(s);
+  }
   s.values.erase(key);
 }
 
 void PreferenceStore::DeleteAll() {
   Store& s = TheStore();
-  if (s.db) s.db->DeleteAll();
+  if (s.db) {
+    s.db->DeleteAll();
+    Wrote(s);
+  }
   s.values.clear();
 }
 
@@ -130,13 +152,19 @@ PreferenceStore::Batch::Batch() {
 PreferenceStore::Batch::~Batch() {
   Store& s = TheStore();
   if (--s.batchDepth > 0) return;
-  if (s.inTransaction && s.db) s.db->Commit();
+  if (s.inTransaction && s.db) {
+    s.db->Commit();
+    s.inTransaction = false;
+    Wrote(s);
+  }
   s.inTransaction = false;
   // A notification may open a batch of its own; its notifications then run inside this loop.
   auto pending = std::move(s.pending);
   s.pending.clear();
   for (auto& notify : pending) notify();
 }
+
+void PreferenceStore::OnFileWritten(std::function<void()> written) { TheStore().written = std::move(written); }
 
 bool PreferenceStore::InBatch() { return TheStore().batchDepth > 0; }
 

@@ -67,6 +67,9 @@ class PreferenceStore {
     Batch& operator=(const Batch&) = delete;
   };
   static bool InBatch();
+  // Runs `written` after each change that reached the file: a write outside a batch, the commit
+  // of a batch. (The browser copies the file into IndexedDB then.) Kept across Open and Close.
+  static void OnFileWritten(std::function<void()> written);
   // Runs `notify` now, or, while a batch is open, right after that batch's commit.
   static void AfterCommit(std::function<void()> notify);
 };

@@ -20,6 +20,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#if defined(__EMSCRIPTEN__)
+// In the browser the file lives in memory and is copied whole into IndexedDB after each commit
+// (SaveSync). A journal file beside it would be copied on its own, at another moment, so the
+// rollback journal stays in memory: IndexedDB only ever holds one file, taken between two
+// commits. A tab closed mid-copy keeps the previous copy whole (an IndexedDB transaction is
+// all or nothing), losing the commits since it.
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=MEMORY";
+constexpr const char* kJournalMode = "memory";
+#else
+constexpr const char* kJournalPragma = "PRAGMA journal_mode=WAL";
+constexpr const char* kJournalMode = "wal";
+#endif
+
 // The value column has no declared type (BLOB affinity), so SQLite keeps exactly what was
 // bound: an integer stays an integer and "007" stays text. typeof() tells the two apart.
 constexpr const char* kSchema =
@@ -199,9 +212,9 @@ PrefsDatabase::Outcome PrefsDatabase::Setup(PrefsSync sync, std::string& reason)
   if (hasTable && (rc = Prepare()) != SQLITE_OK) return fail(rc, true);  // a "prefs" table of another shape
 
   rows.clear();
-  if ((rc = Exec(db_, "PRAGMA journal_mode=WAL", &rows)) != SQLITE_OK) return fail(rc, false);
-  if (rows.empty() || rows[0] != "wal") {
-    reason = "the file does not support write-ahead logging";
+  if ((rc = Exec(db_, kJournalPragma, &rows)) != SQLITE_OK) return fail(rc, false);
+  if (rows.empty() || rows[0] != kJournalMode) {
+    reason = std::string("the file does not support journal mode ") + kJournalMode;
     return Outcome::Failed;
   }
   const char* syncPragma = sync == PrefsSync::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";

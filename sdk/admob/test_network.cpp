@@ -1,7 +1,8 @@
 #include "sdk/admob/test_network.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <set>
 
 #include "sdk/admob/network.h"
@@ -17,12 +18,38 @@ constexpr std::pair<NetworkFault, std::string_view> kFaults[] = {
     {NetworkFault::LateCallbacks, "late-callbacks"},
 };
 
-// A whole finite decimal number, nothing else.
+// A whole finite decimal number, nothing else: an optional minus, digits with an optional
+// point, an optional exponent. The shape is checked here and the value read by strtod, since
+// not every C++ library has a floating-point from_chars (strtod alone would also take spaces,
+// a plus, hex and "inf"). A number too large or too small for a double is refused.
 std::optional<double> ParseNumber(std::string_view text) {
-  if (text.empty()) return std::nullopt;
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  size_t i = 0;
+  const size_t n = text.size();
+  bool nonZero = false;
+  auto digits = [&] {
+    const size_t start = i;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) nonZero = nonZero || text[i] != '0';
+    return i - start;
+  };
+  if (i < n && text[i] == '-') ++i;
+  size_t mantissa = digits();
+  if (i < n && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return std::nullopt;
+  const bool mantissaNonZero = nonZero;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return std::nullopt;
+  }
+  if (i != n) return std::nullopt;
+  const std::string copy(text);  // strtod needs the terminating zero
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+  if (value == 0 && mantissaNonZero) return std::nullopt;  // underflowed to zero
   return value;
 }
 

@@ -64,4 +64,25 @@ TEST(TestNetworkSettings, RefusesBadValuesWithOneLineNamingKeyAndExpectation) {
   }
 }
 
+// The number's shape is checked by hand (not every C++ library has a float from_chars): what
+// from_chars takes is taken, and strtod's extras (spaces, a plus, hex, "inf") are not.
+TEST(TestNetworkSettings, ReadsNumbersInDecimalShapesOnly) {
+  const std::pair<const char*, double> taken[] = {
+      {"0.5", 0.5}, {".5", 0.5}, {"1.", 1.0}, {"5e-1", 0.5}, {"0.05E1", 0.5}, {"-0", 0.0}, {"0000.250", 0.25},
+  };
+  for (auto& [text, value] : taken) {
+    SCOPED_TRACE(text);
+    std::string error;
+    auto s = ParseTestNetworkSettings(std::string("fill=") + text, error);
+    ASSERT_TRUE(s) << error;
+    EXPECT_EQ(s->fill, value);
+  }
+  for (const char* text : {"+0.5", " 0.5", "0.5 ", "0x0.8", "inf", "infinity", ".", "-", "1e", "1e+", "0.5f", "1e-999",
+                           "1e999", "0,5"}) {
+    SCOPED_TRACE(text);
+    std::string error;
+    EXPECT_FALSE(ParseTestNetworkSettings(std::string("fill=") + text, error));
+  }
+}
+
 }  // namespace

@@ -207,15 +207,27 @@ void GlGpuCache::Upload(TextureEntry& e, const hl::Texture& t) {
   bool gpuDrawn = t.renderTarget && e.fbo;
   // New pixels of the same size go into the storage there is (a glyph atlas gains glyphs many
   // times): making it anew each time has the driver free and allocate megabytes at every change.
-  const bool alphaOnly = t.whiteWithAlpha && !t.renderTarget;
+#if defined(__EMSCRIPTEN__)
+  // WebGL 2 has no texture swizzles: a white-with-alpha picture keeps its four channels there,
+  // made white, so it reads the same.
+  constexpr bool kSwizzles = false;
+#else
+  constexpr bool kSwizzles = true;
+#endif
+  const bool alphaOnly = kSwizzles && t.whiteWithAlpha && !t.renderTarget;
   bool sameStorage = e.width == t.width() && e.height == t.height() && e.alphaOnly == alphaOnly;
-  std::vector<uint8_t> alpha;
+  std::vector<uint8_t> converted;  // the picture in the layout uploaded
   const void* pixels = nullptr;
-  if (alphaOnly) {
+  if (!kSwizzles && t.whiteWithAlpha && !t.renderTarget) {
     const std::vector<uint8_t>& rgba = t.rgba();
-    alpha.resize(rgba.size() / 4);
-    for (size_t i = 0; i < alpha.size(); ++i) alpha[i] = rgba[i * 4 + 3];
-    pixels = alpha.data();
+    converted.assign(rgba.size(), 255);
+    for (size_t i = 3; i < converted.size(); i += 4) converted[i] = rgba[i];
+    pixels = converted.data();
+  } else if (alphaOnly) {
+    const std::vector<uint8_t>& rgba = t.rgba();
+    converted.resize(rgba.size() / 4);
+    for (size_t i = 0; i < converted.size(); ++i) converted[i] = rgba[i * 4 + 3];
+    pixels = converted.data();
   } else if (!t.renderTarget) {
     pixels = t.rgba().data();
   }
@@ -226,10 +238,12 @@ void GlGpuCache::Upload(TextureEntry& e, const hl::Texture& t) {
     glTexImage2D(GL_TEXTURE_2D, 0, alphaOnly ? GL_R8 : GL_RGBA8, t.width(), t.height(), 0, format, GL_UNSIGNED_BYTE,
                  pixels);
     // One channel reads as white with that alpha; four read as they are.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alphaOnly ? GL_ONE : GL_RED);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_ONE : GL_GREEN);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_ONE : GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alphaOnly ? GL_RED : GL_ALPHA);
+    if (kSwizzles) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alphaOnly ? GL_ONE : GL_RED);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, alphaOnly ? GL_ONE : GL_GREEN);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, alphaOnly ? GL_ONE : GL_BLUE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, alphaOnly ? GL_RED : GL_ALPHA);
+    }
   }
   e.width = t.width();
   e.height = t.height();

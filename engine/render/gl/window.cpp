@@ -2,7 +2,9 @@
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
+#if defined(__SANITIZE_ADDRESS__)
 #include <link.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   else flags |= SDL_WINDOW_SHOWN;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+#if defined(__EMSCRIPTEN__)
+  // The page's style sizes the canvas (the whole page in portrait, a portrait strip on a wide
+  // screen); a resizable SDL window takes that size and follows its resizes and rotation.
+  flags |= SDL_WINDOW_RESIZABLE;
+#endif
   if (options.fullscreen && !options.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   int w = options.width > 0 ? options.width : 540;
   int h = options.height > 0 ? options.height : 1124;

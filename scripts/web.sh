@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the browser game into build/web/ (index.html, hazard-lane.js, .wasm, .data) with
+# Debian's emscripten. Installs what it needs with apt-get; the C libraries are built from
+# Debian's source packages once per build folder (build/web-deps) and reused. Nothing is
+# downloaded at build time besides Debian's packages.
+#   bash scripts/web.sh          build
+#   bash scripts/web.sh --test   build, then run the browser test (tests/web)
+# Serve build/web/ with any static server, e.g. python3 -m http.server -d build/web 8000.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=${HL_WEB_JOBS:-$(nproc)}
+
+packages=(emscripten tcl dpkg-dev)
+[[ "${1:-}" == "--test" ]] && packages+=(chromium python3-websocket)
+bash scripts/install-deps.sh
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "web: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+# emcc runs its JavaScript passes with the node on the PATH, which may not be Debian's.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+export HL_WEB_JOBS=$jobs
+
+bash scripts/web/build-deps.sh build/web-deps
+
+# The baker runs at build time, so it is built for this machine (the release preset's tree).
+echo "web: host baker"
+[[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
+cmake --build --preset release --target hl-baker -j "$jobs" >/dev/null
+
+echo "web: game"
+emcmake cmake -S . -B build/web-cmake -G Ninja -Wno-dev \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DHL_WEB_PREFIX="$root/build/web-deps/prefix" \
+  -DHL_HOST_BAKER="$root/build/release/bin/hl-baker" \
+  -DHL_WEB_SITE_DIR="$root/build/web" \
+  -DHL_BUILD_TESTS=OFF -DHL_BUILD_BENCH=OFF >/dev/null
+cmake --build build/web-cmake -j "$jobs"
+echo "web: built $root/build/web"
+
+if [[ "${1:-}" == "--test" ]]; then
+  /usr/bin/python3 tests/web/browser_test.py build/web
+fi
