@@ -258,7 +258,7 @@ TEST_F(BakerOutput, PropsHazardsAndScenerySets) {
   EXPECT_NEAR(lid->BoundsMin().z, 0.0f, 0.03f) << "origin on the hinge at the back edge";
   EXPECT_NEAR(lid->BoundsMin().y, 0.0f, 0.01f);
   for (const char* prop : {"RoadStart", "RoadEnd", "FinishLine", "ChestBody", "Coin", "CoinPile",
-                           "FinishFlag", "Hammer", "TurningBar", "ShuttleBlock", "Spinner", "SpringBlock"})
+                           "FinishFlag", "Hammer", "TurningBar", "ShuttleBlock", "Spinner", "SpringBlock", "HazardFrame"})
     EXPECT_TRUE(Model(std::string("Props/") + prop)) << prop;
 
   for (const char* set : {"Meadow", "Desert", "Snow", "City"}) {

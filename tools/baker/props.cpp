@@ -302,6 +302,33 @@ Mesh SpringBlock() {
   return b.Take("SpringBlock");
 }
 
+Mesh HazardFrame() {
+  // A gate over the road where a hazard stands: striped posts either side, a beam across, and a
+  // lamp on each post. It stands taller than the swinging parts, so it shows first, and the
+  // pendulums hang from its beam. Across the road along x; origin on the road's centre line.
+  MeshBuilder b;
+  constexpr float post = 3.8f, top = 3.6f;
+  const int bands = 7;
+  for (float side : {-1.0f, 1.0f}) {
+    b.Push({side * post, 0, 0});
+    b.Cylinder(0.26f, 0.22f, 0.16f, 10, Pal(Swatch::MetalDark), Pal(Swatch::Metal));
+    b.Pop();
+    for (int i = 0; i < bands; ++i) {
+      const float h = top / bands;
+      Block(b, {side * post, (i + 0.5f) * h, 0}, {0.2f, h, 0.2f}, i % 2 ? Swatch::Black : Swatch::HazardYellow);
+    }
+    b.Push({side * post, top + 0.1f, 0});
+    b.Sphere(0.17f, 10, 6, Pal(Swatch::Orange), Shading::Smooth);
+    b.Pop();
+  }
+  const int stripes = 12;
+  for (int i = 0; i < stripes; ++i) {
+    const float w = 2 * post / stripes;
+    Block(b, {-post + (i + 0.5f) * w, top - 0.1f, 0}, {w, 0.2f, 0.22f}, i % 2 ? Swatch::Black : Swatch::HazardYellow);
+  }
+  return b.Take("HazardFrame");
+}
+
 Mesh FinishFlag() {
   // The base of the finish-zone confetti burst: a drum with a pennant on a pole.
   MeshBuilder b;
@@ -337,6 +364,7 @@ void BakeProps(BakeContext& ctx) {
   ctx.WriteGltf("Props/ShuttleBlock", ShuttleBlock(), kPaletteTexture);
   ctx.WriteGltf("Props/Spinner", Spinner(), kPaletteTexture);
   ctx.WriteGltf("Props/SpringBlock", SpringBlock(), kPaletteTexture);
+  ctx.WriteGltf("Props/HazardFrame", HazardFrame(), kPaletteTexture);
 }
 
 }  // namespace hl::baker

@@ -15,6 +15,7 @@
 //   Props/ShuttleBlock 1.2 × 0.9 × 0.8 striped block
 //   Props/Spinner      cross of four arms 1.3 long, spinning about y
 //   Props/SpringBlock  block on a coil spring, 1 tall
+//   Props/HazardFrame  gate over a hazard: posts at x = ±3.8, a beam across at y = 3.5..3.7
 #include "tools/baker/bake_context.h"
 
 namespace hl::baker {

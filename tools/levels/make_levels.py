@@ -28,9 +28,14 @@ ASSETS = os.path.join(ROOT, "assets")
 
 ROAD_COUNT = 20
 ROAD_WIDTH = 2.2
-GROUND_WIDTH = 11.0
+GROUND_WIDTH = 13.0
 FIRST_HAZARD = 20.0    # distance of the first group from the start
 FINISH_CLEAR = 17.0    # no hazard within this of the end (the finish line is at L - 7)
+# The follow camera sits above the car leaning towards +x and +z (by a random share each level),
+# so a road that runs towards -x and -z carries the car up the screen, with the road ahead in
+# view. Every stretch keeps within BAND degrees of that heading.
+HEADING = -135.0
+BAND = 6.0
 
 
 # --- vectors ---------------------------------------------------------------------------------
@@ -117,7 +122,8 @@ class Path:
 # --- roads -------------------------------------------------------------------------------------
 
 def road_anchors(rng, target, curvy, hilly):
-    """A meandering centre line of about `target` units that never turns back on itself."""
+    """A meandering centre line of about `target` units that never turns back on itself and
+    keeps within BAND of HEADING."""
     n = max(5, int(round(target / 16.0)))
     step = target / n
     heading, turn = 0.0, 0.0
@@ -130,11 +136,11 @@ def road_anchors(rng, target, curvy, hilly):
         if 1 < k < n - 1:  # straight out of the start and into the finish
             turn = 0.55 * turn + rng.uniform(-1, 1) * curvy
             heading += turn
-            if abs(heading) > 70:
-                heading = math.copysign(70, heading)
+            if abs(heading) > BAND:
+                heading = math.copysign(BAND, heading)
                 turn = -0.5 * turn
-        x += math.sin(math.radians(heading)) * step
-        z += math.cos(math.radians(heading)) * step
+        x += math.sin(math.radians(HEADING + heading)) * step
+        z += math.cos(math.radians(HEADING + heading)) * step
         travelled += step
         # Hills fade in after the start and out before the end.
         ramp = min(1.0, travelled / 40.0, max(0.0, (target - travelled) / 40.0))
@@ -148,6 +154,16 @@ def road_anchors(rng, target, curvy, hilly):
 # road), and how far along the road the group reaches either side of its centre.
 
 def r2(v): return round(v, 3)
+
+
+def frame_node(name, position, yaw=None):
+    """The gate that marks a hazard: taller than its moving parts, so it is seen first."""
+    node = {"name": name, "position": [r2(c) for c in position],
+            "components": [{"type": "MeshFilter", "mesh": "Props/HazardFrame"},
+                           {"type": "MeshRenderer", "material": "Materials/Palette"}]}
+    if yaw is not None:
+        node["rotation"] = [0, r2(yaw), 0]
+    return node
 
 
 def bob_group(rng, d, path, s, row):
@@ -169,7 +185,10 @@ def bob_group(rng, d, path, s, row):
             {"type": "Obstacle_Bobs", "startAngle": angle, "bobs": bobs},
         ],
     }
-    return [node], half + 0.8, "Pendulums" if row else "Pendulum"
+    # Each pendulum hangs from the beam of its gate (the group stands unrotated: turn the gates).
+    frames = [frame_node("Frame%d" % (i + 1), a, path.heading(s + (i * 2 - 1) * half if row else s))
+              for i, a in enumerate([a0, a1] if row else [a0])]
+    return frames + [node], half + 0.8, "Pendulums" if row else "Pendulum"
 
 
 def hammer_node(rng, d, z, right, name):
@@ -274,7 +293,10 @@ def build_part(rng, d, path, at, kind, prefix):
         nodes, reach, label = spring_group(rng, d)
     else:
         nodes, reach, label = shuttle_group(rng, d, prefix, kind == "halfshuttle")
-    return nodes, reach, label, False
+    # A gate at each hazard that strikes (two along the road for a pair of hammers).
+    gates = [n["position"][2] for n in nodes if n["name"].startswith("Hammer")] or [0.0]
+    frames = [frame_node("Frame%d" % (i + 1) if len(gates) > 1 else "Frame", (0.0, 0.0, z)) for i, z in enumerate(gates)]
+    return frames + nodes, reach, label, False
 
 
 # How far each single hazard reaches along the road from its centre. The two parts of a combo
@@ -307,7 +329,8 @@ def make_layout(index, rng, path):
             name = "%s_%s" % (number, label)
             if kind in ("shuttle", "halfshuttle"):  # the follower names its track by the group's name
                 for n in nodes:
-                    n["children"][0]["components"][0]["roadPath"] = name + "/Track"
+                    if n["name"] == "Track":
+                        n["children"][0]["components"][0]["roadPath"] = name + "/Track"
             node = {"name": name, "position": [r2(c) for c in centre], "children": nodes}
             if not world:
                 node["rotation"] = [0, r2(path.heading(s)), 0]
@@ -323,7 +346,8 @@ def make_layout(index, rng, path):
                 part_name += "_" + label
                 if k in ("shuttle", "halfshuttle"):
                     for n in nodes:
-                        n["children"][0]["components"][0]["roadPath"] = name + "/" + part_name + "/Track"
+                        if n["name"] == "Track":
+                            n["children"][0]["components"][0]["roadPath"] = name + "/" + part_name + "/Track"
                 part = {"name": part_name, "position": [r2(c) for c in sub(path.point(at), centre)], "children": nodes}
                 if not world:
                     part["rotation"] = [0, r2(path.heading(at)), 0]
@@ -373,6 +397,8 @@ RADIUS = {
     "BuildingLow": 1.1, "BuildingMid": 1.2, "BuildingTall": 1.15, "LampPost": 0.35, "Bench": 0.6, "Hydrant": 0.25,
     "TrafficCone": 0.25, "StreetTree": 0.75,
 }
+# Items tall enough to stand between the camera and the road ahead: they keep further off.
+TALL = {"TreeRound", "TreeTall", "Palm", "Saguaro", "PineSnow", "BuildingMid", "BuildingTall", "Mesa", "StreetTree"}
 # Items that look best turned a fixed way to the road (fences run along it, buildings face it).
 FACING = {"Fence": 90, "Bench": 90}
 
@@ -380,7 +406,9 @@ FACING = {"Fence": 90, "Bench": 90}
 def scenery_pair(rng, theme, a, b):
     children = []
     for item, side in ((a, 1), (b, -1)):
-        off = ROAD_WIDTH / 2 + 0.95 + RADIUS[item] + rng.uniform(0.0, 0.4)
+        # Clear of the hazard gates' posts (3.8 off the centre line) and of the camera's view of
+        # the road ahead.
+        off = ROAD_WIDTH / 2 + 3.4 + 0.4 * RADIUS[item] + rng.uniform(0.0, 0.3) + (0.6 if item in TALL else 0.0)
         yaw = FACING.get(item, rng.randrange(0, 360))
         if item.startswith("Building"):
             yaw = -90 * side  # the front to the road
