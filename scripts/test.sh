@@ -2,7 +2,8 @@
 # Builds everything and runs every test twice: the release preset, then the asan preset
 # (address, undefined-behaviour and leak sanitizers). Rendering tests get a virtual display.
 # The sanitizer pass roughly doubles the time (about 18 CPU-minutes for its clean build and tests
-# against 7 for release); HL_SKIP_ASAN=1 leaves it out for a quick local run.
+# against 7 for release); HL_SKIP_ASAN=1 leaves it out for a quick local run. Last, the tsan
+# preset runs the threaded tests under the thread sanitizer (see its block below).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
@@ -22,3 +23,14 @@ for preset in "${presets[@]}"; do
   cmake --build --preset "$preset"
   run_tests "$preset"
 done
+
+# Thread sanitizer: only the programs whose tests start threads (the background scene load and
+# its read-ahead, the sound device on SDL's dummy driver, plug-in messages sent from other
+# threads); about a minute of building on 2 cores' worth of work, and a second of tests.
+# HL_SKIP_TSAN=1 leaves it out.
+if [[ "${HL_SKIP_TSAN:-0}" != 1 ]]; then
+  echo "== tsan"
+  cmake --preset tsan >/dev/null
+  cmake --build --preset tsan
+  SDL_AUDIODRIVER=dummy ctest --preset tsan -j "$jobs"
+fi

@@ -93,9 +93,11 @@ bool AppLifecycle::QuitRequested() { return quitRequested_; }
 const std::string& AppLifecycle::QuitReason() { return quitReason_; }
 
 void AppLifecycle::Reset() {
-  minimised_ = background_ = paused_ = quitRequested_ = false;
+  minimised_ = background_ = quitRequested_ = false;
   covers_ = 0;
+  ++generation_now_;
   quitReason_.clear();
+  Refresh();  // a pause that ends here is announced, so sound resumes
 }
 
 }  // namespace hl

@@ -42,16 +42,18 @@ class AppLifecycle {
   static void PushCover();
   static void PopCover();  // an unmatched pop is ignored
 
-  // Holds one cover for its lifetime (movable, not copyable).
+  // Holds one cover for its lifetime (movable, not copyable). A cover from before a Reset
+  // ended with it: releasing it later takes away nobody's cover.
   class Cover {
    public:
-    Cover() { PushCover(); }
+    Cover() : generation_(generation_now_) { PushCover(); }
     ~Cover() { Release(); }
-    Cover(Cover&& o) noexcept : held_(o.held_) { o.held_ = false; }
+    Cover(Cover&& o) noexcept : held_(o.held_), generation_(o.generation_) { o.held_ = false; }
     Cover& operator=(Cover&& o) noexcept {
       if (this != &o) {
         Release();
         held_ = o.held_;
+        generation_ = o.generation_;
         o.held_ = false;
       }
       return *this;
@@ -59,12 +61,13 @@ class AppLifecycle {
     Cover(const Cover&) = delete;
     Cover& operator=(const Cover&) = delete;
     void Release() {
-      if (held_) PopCover();
+      if (held_ && generation_ == generation_now_) PopCover();
       held_ = false;
     }
 
    private:
     bool held_ = true;
+    unsigned generation_;
   };
 
   // Asks the app to end after this frame; `why` is logged once ("window closed", "SIGTERM").
@@ -83,7 +86,8 @@ class AppLifecycle {
   static bool QuitRequested();
   static const std::string& QuitReason();
   // Running, shown, uncovered, not quitting; subscribers and a caught, not yet polled signal
-  // are kept.
+  // are kept. A pause it ends is announced like any other (`pause` with false), and covers held
+  // from before are void.
   static void Reset();
 
  private:
@@ -94,6 +98,7 @@ class AppLifecycle {
   static inline bool paused_ = false;
   static inline bool quitRequested_ = false;
   static inline std::string quitReason_;
+  static inline unsigned generation_now_ = 0;  // counts Resets, for the covers held across one
 };
 
 }  // namespace hl

@@ -1,6 +1,7 @@
 #include "engine/platform/plugin_messages.h"
 
 #include <deque>
+#include <mutex>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -17,7 +18,8 @@ struct Message {
   std::string name, method, message;
 };
 struct State {
-  std::vector<Entry> listeners;
+  std::vector<Entry> listeners;  // main thread only
+  std::mutex queueLock;          // guards `queue`: senders may be on any thread
   std::deque<Message> queue;
   unsigned long nextId = 1;
 };
@@ -52,14 +54,20 @@ PluginMessages::Listener PluginMessages::Listen(std::string objectName, Receiver
 }
 
 void PluginMessages::Send(std::string objectName, std::string method, std::string message) {
-  S().queue.push_back({std::move(objectName), std::move(method), std::move(message)});
+  auto& s = S();
+  std::lock_guard lock(s.queueLock);
+  s.queue.push_back({std::move(objectName), std::move(method), std::move(message)});
 }
 
 void PluginMessages::Deliver() {
   auto& s = S();
-  for (size_t n = s.queue.size(); n > 0 && !s.queue.empty(); --n) {
-    Message m = std::move(s.queue.front());
-    s.queue.pop_front();
+  // What is queued now is delivered now; the lock is not held while receivers run (they may send).
+  std::deque<Message> due;
+  {
+    std::lock_guard lock(s.queueLock);
+    due.swap(s.queue);
+  }
+  for (Message& m : due) {
     const Entry* to = nullptr;
     for (const Entry& e : s.listeners)
       if (e.name == m.name) to = &e;
@@ -72,10 +80,16 @@ void PluginMessages::Deliver() {
   }
 }
 
-size_t PluginMessages::PendingCount() { return S().queue.size(); }
+size_t PluginMessages::PendingCount() {
+  std::lock_guard lock(S().queueLock);
+  return S().queue.size();
+}
 
 void PluginMessages::Reset() {
-  S().queue.clear();
+  {
+    std::lock_guard lock(S().queueLock);
+    S().queue.clear();
+  }
   S().listeners.clear();
 }
 

@@ -4,6 +4,10 @@
 // unit id). Here a receiver listens under an object name; messages wait in a queue and are
 // handed out on the main thread by Deliver, once per frame, in the order they were sent. A
 // message for a name nobody listens under is dropped with one development line.
+//
+// Threads: Send may be called from any thread (a phone's plug-ins answer from their own); the
+// queue is the only thing it touches, under a lock. Listening, Deliver and Reset are for the
+// main thread, and receivers always run there.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,7 +39,7 @@ class PluginMessages {
 
   // The last listener under a name receives its messages.
   [[nodiscard]] static Listener Listen(std::string objectName, Receiver receiver);
-  static void Send(std::string objectName, std::string method, std::string message);
+  static void Send(std::string objectName, std::string method, std::string message);  // any thread
   // Hands every queued message to its receiver (messages sent meanwhile wait for the next call).
   static void Deliver();
   static size_t PendingCount();

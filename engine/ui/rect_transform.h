@@ -26,9 +26,10 @@ class Graphic;
 class ILayoutController;
 
 // The UI components of one object, as the layout pass uses them; found again only when the
-// object's list of components changes.
+// object's list of components changes. The list is known by its components' instance ids,
+// never their addresses: a component destroyed and another made at the same address is a change.
 struct UiParts {
-  uint64_t signature = 0;
+  std::vector<uint64_t> componentIds;
   CanvasGroup* group = nullptr;
   Button* button = nullptr;
   bool mask = false;

@@ -90,15 +90,18 @@ Vector2 ToScreen(const Matrix4& m, Vector2 p) {
   return {m[0][0] * p.x + m[1][0] * p.y + m[3][0], m[0][1] * p.x + m[1][1] * p.y + m[3][1]};
 }
 
-uint64_t Signature(const GameObject& o) {
-  uint64_t sig = o.components().size();
-  for (auto& c : o.components()) sig = sig * 1000003u ^ reinterpret_cast<uintptr_t>(c.get());
-  return sig;
+// Whether `parts` was found on the components `o` has now.
+bool PartsCurrent(const GameObject& o, const UiParts& parts) {
+  const auto& components = o.components();
+  if (components.size() != parts.componentIds.size()) return false;
+  for (size_t i = 0; i < components.size(); ++i)
+    if (components[i]->GetInstanceID() != parts.componentIds[i]) return false;
+  return true;
 }
 
 void FindParts(const GameObject& o, UiParts& parts) {
   parts = UiParts{};
-  parts.signature = Signature(o);
+  for (auto& c : o.components()) parts.componentIds.push_back(c->GetInstanceID());
   for (auto& c : o.components()) {
     Component* comp = c.get();
     if (auto* g = dynamic_cast<Graphic*>(comp)) parts.graphics.push_back(g);
@@ -127,7 +130,7 @@ struct Visit {
     RectTransform* rt = o.GetComponent<RectTransform>();
     UiParts local;
     UiParts* parts = rt ? &rt->parts() : &local;
-    if (!rt || parts->signature != Signature(o)) FindParts(o, *parts);
+    if (!rt || !PartsCurrent(o, *parts)) FindParts(o, *parts);
     CanvasGroup* cg = parts->group && parts->group->enabled() ? parts->group : nullptr;
     Button* button = parts->button && parts->button->enabled() ? parts->button : nullptr;
     bool mask = parts->mask;

@@ -45,6 +45,18 @@ void DailyRewards::LoadDebugTime() { debugTime = hours(PreferenceStore::GetInt(D
 void DailyRewards::CheckRewards() {
   const std::string stored = PreferenceStore::GetString(LAST_REWARD_TIME, "");
   lastReward = PreferenceStore::GetInt(LAST_REWARD, 0);
+  const int calendarDays = static_cast<int>(rewards.size());
+  if (PreferenceStore::HasKey(LAST_REWARD) && calendarDays > 0 && (lastReward < 1 || lastReward > calendarDays)) {
+    // A hand-edited day off the calendar would offer a day without a card: it reads as the
+    // nearest day, and the stored value stays until the next claim overwrites it.
+    const int nearest = lastReward < 1 ? 1 : calendarDays;
+    if (reportedBadDay_ != lastReward) {
+      reportedBadDay_ = lastReward;
+      Log::Warning(std::string("daily rewards: the stored \"") + LAST_REWARD + "\" value " + std::to_string(lastReward) +
+                   " is not a day from 1 to " + std::to_string(calendarDays) + "; reading it as day " + std::to_string(nearest));
+    }
+    lastReward = nearest;
+  }
   if (stored.empty()) {
     availableReward = 1;  // first use: day 1 at once
     return;

@@ -3,6 +3,7 @@
 // The next day can be claimed 24 h after the last claim and until 48 h after it; later, or
 // after the last day of the calendar, the calendar starts again at day 1. The distance is taken
 // without its sign, so a clock set back by a day counts like a day forward.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class DailyRewards : public DailyRewardsCore<DailyRewards> {
 
  private:
   std::string reportedBadTime_;  // a damaged stored time is logged once
+  std::optional<int> reportedBadDay_;  // and a stored day off the calendar
 };
 
 }  // namespace GameModule::Retention

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/platform/app_lifecycle.h"
@@ -87,6 +88,23 @@ TEST_F(AppLifecycleTest, ACoverPausesButStaysVisible) {
   EXPECT_EQ(AppLifecycle::Covers(), 0);
   AppLifecycle::SetMinimised(true);
   EXPECT_FALSE(AppLifecycle::Visible());
+}
+
+// A new run on the same process (the bot's road check, tests) starts from Reset: whoever paused
+// for the old one (the sound) hears that the pause ended, and a cover still held from the old
+// run cannot end a new one's.
+TEST_F(AppLifecycleTest, ResetEndsThePauseAloudAndVoidsTheCoversHeldFromBefore) {
+  auto stale = std::make_unique<AppLifecycle::Cover>();
+  AppLifecycle::SetMinimised(true);
+  pauses_.clear();
+  AppLifecycle::Reset();
+  EXPECT_EQ(pauses_, std::vector<bool>{false});
+  EXPECT_FALSE(AppLifecycle::Paused());
+  AppLifecycle::Cover fresh;
+  stale.reset();
+  EXPECT_TRUE(AppLifecycle::Paused()) << "the old cover took the new one's away";
+  EXPECT_EQ(AppLifecycle::Covers(), 1);
+  EXPECT_EQ(pauses_, (std::vector<bool>{false, true}));
 }
 
 TEST_F(AppLifecycleTest, EveryWayOutAsksToQuitOnce) {

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -175,4 +176,30 @@ TEST_F(UiTest, APressedButtonTintsOrShrinksUntilReleased) {
   tint.SetInteractable(false);
   UiSystem::Layout();
   EXPECT_EQ(face->tint(), tint.disabledColor);
+}
+
+namespace {
+// A component of an image's size, so the allocator is likely to hand it an image's old place;
+// its bytes are all ones, so one taken for the image reads as a raycast target.
+struct ImageSizedProbe : Behaviour<ImageSizedProbe> {
+  ImageSizedProbe() { std::memset(fill, 1, sizeof fill); }
+  char fill[sizeof(Image) > sizeof(Behaviour<ImageSizedProbe>) ? sizeof(Image) - sizeof(Behaviour<ImageSizedProbe>) : 1];
+};
+}  // namespace
+
+// The layout pass keeps each object's widget parts until its components change; a component
+// destroyed and a new one built at its address is a change, not the old widget.
+TEST_F(UiTest, AComponentMadeWhereADestroyedWidgetStoodIsNotTakenForIt) {
+  GameObject& canvas = MakeCanvas();
+  GameObject& panel = MakeWidget("Panel", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Image* image = panel.AddComponent<Image>();
+  UiSystem::Layout();
+  ASSERT_EQ(UiSystem::Raycast({540, 960}), image);
+  const void* place = image;
+  Destroy(image);
+  SceneManager::EndOfFrame();
+  ImageSizedProbe* probe = panel.AddComponent<ImageSizedProbe>();
+  if (static_cast<const void*>(probe) != place) GTEST_SKIP() << "the allocator put the new component elsewhere";
+  UiSystem::Layout();
+  EXPECT_EQ(UiSystem::Raycast({540, 960}), nullptr) << "the panel has no widget left";
 }

@@ -161,6 +161,33 @@ TEST_F(DailyRewardsTest, ADamagedClaimTimeReadsAsNeverClaimedWithOneLogLine) {
   EXPECT_TRUE(hl::ParseRoundTrip(PreferenceStore::GetString("LastRewardTime")));
 }
 
+TEST_F(DailyRewardsTest, AStoredDayOffTheCalendarReadsAsTheNearestDayWithOneWarning) {
+  struct Case {
+    int stored;
+    hl::Ticks sinceClaim;
+    int readAs, offered;
+  } cases[] = {{0, hours(30), 1, 2}, {-3, hours(20), 1, 0}, {9, hours(30), 7, 1}, {1000, hours(30), 7, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    PreferenceStore::DeleteAll();
+    StoreClaim(c.stored, Noon - c.sinceClaim);
+    std::vector<std::string> warnings;
+    hl::Log::SetSink([&](hl::LogLevel level, std::string_view line) {
+      if (level != hl::LogLevel::Info) warnings.emplace_back(line);
+    });
+    DailyRewards* d = Launch();
+    d->CheckRewards();  // every frame of the window may check again: still one line
+    hl::Log::SetSink(nullptr);
+    EXPECT_EQ(d->availableReward, c.offered);
+    EXPECT_EQ(d->lastReward, c.offered == 1 ? 0 : c.readAs);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("LastReward"), std::string::npos);
+    EXPECT_EQ(PreferenceStore::GetInt("LastReward"), c.stored) << "kept until the next claim";
+    hl::Destroy(&d->gameObject());
+    frames.Frame();
+  }
+}
+
 TEST_F(DailyRewardsTest, ResumeReadsTheDeviceClockAgain) {
   StoreClaim(2, Noon - hours(20));
   DailyRewards* d = Launch();
