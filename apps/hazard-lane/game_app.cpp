@@ -169,9 +169,10 @@ int RunGame(Options options, const char* argv0) {
     session.frameStats().AddTo(summary);
     if (AppLifecycle::QuitRequested()) summary["quit"] = AppLifecycle::QuitReason();
     Report::Emit("summary", summary);
+    // stdout may be the report, one JSON object a line: words for people go to stderr.
     if (session.demo())
-      std::printf("demo: %d levels finished in %.1f s of game time (%.1f s wall)\n",
-                  GameManager::finishedLevels - run->startFinished, gameSeconds, wall);
+      std::fprintf(stderr, "demo: %d levels finished in %.1f s of game time (%.1f s wall)\n",
+                   GameManager::finishedLevels - run->startFinished, gameSeconds, wall);
     for (const ScreenshotRequest& shot : o.screenshots)
       if (shot.frame >= session.frame()) {
         std::fprintf(stderr, "hazard-lane: --screenshot %ld:%s: the run ended at frame %ld, before that frame\n",

@@ -87,34 +87,35 @@ bool ValuesPresent(const CLI::App& app, int argc, char** argv, std::string& erro
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, std::string& helpText) {
   Options o;
-  CLI::App app{"Hazard Lane: hold to drive, release to brake, dodge the hazards."};
+  // Named here: the help is printed before the command line is parsed, which would name it.
+  CLI::App app{"Hazard Lane: hold to drive, release to brake, dodge the hazards.", "hazard-lane"};
   app.set_help_flag("-h,--help", "Show this help and exit");
   std::string frames, fps, seed, levels, width, height, report, botErrors;
   std::vector<std::string> shots;
   app.add_flag("--headless", o.headless, "No window and no sound device; fixed frame time, as fast as it runs");
-  app.add_option("--frames", frames, "Stop after N frames (1 or more)");
-  app.add_option("--fps", fps, "Rendered frames a second, 1 to 1000: headless, each covers 1/F of game time (default 60); in a window, the most drawn");
-  app.add_option("--seed", seed, "Seed every random draw");
-  auto* dataDir = app.add_option("--data-dir", o.dataDir, "Where the save, analytics log and screenshots go");
+  app.add_option("--frames", frames, "Stop after N frames (1 or more)")->type_name("N");
+  app.add_option("--fps", fps, "Rendered frames a second, 1 to 1000: headless, each covers 1/F of game time (default 60); in a window, the most drawn")->type_name("F");
+  app.add_option("--seed", seed, "Seed every random draw")->type_name("S");
+  auto* dataDir = app.add_option("--data-dir", o.dataDir, "Where the save, analytics log and screenshots go")->type_name("DIR");
   app.add_flag("--autoplay", o.autoplay, "A bot drives the car");
-  app.add_option("--levels", levels, "Stop once the rewards of N finished levels were paid (1 or more)");
-  app.add_option("--report", report, "Machine-readable report on stdout (jsonl)");
-  app.add_option("--bot-errors", botErrors, "Share of hazards, 0 to 1, the autoplay bot drives into on purpose");
+  app.add_option("--levels", levels, "Stop once the rewards of N finished levels were paid (1 or more)")->type_name("N");
+  app.add_option("--report", report, "Machine-readable report on stdout (jsonl)")->type_name("jsonl");
+  app.add_option("--bot-errors", botErrors, "Share of hazards, 0 to 1, the autoplay bot drives into on purpose")->type_name("RATE");
   app.add_flag("--dump-prefs", o.dumpPrefs, "Print the saved preferences as one JSON object and exit");
   app.add_flag("--validate-levels", o.validateLevels, "Play every road with the bot and print one row per road");
-  app.add_option("--ads", o.ads, "Simulated ad network: fill=F,latency=A-B,fault=K");
-  app.add_option("--screenshot", shots, "Save a PNG of frame FRAME at PATH (FRAME:PATH)");
-  app.add_option("--width", width, "Window width in pixels, 64 to 16384");
-  app.add_option("--height", height, "Window height in pixels, 64 to 16384");
-  app.add_option("--record", o.record, "Write a replay of this run (seed, frame times, input) to FILE");
+  app.add_option("--ads", o.ads, "Simulated ad network: fill=F,latency=A-B,fault=K")->type_name("SETTINGS");
+  app.add_option("--screenshot", shots, "Save a PNG of frame FRAME at PATH (FRAME:PATH)")->type_name("FRAME:PATH");
+  app.add_option("--width", width, "Window width in pixels, 64 to 16384")->type_name("PIXELS");
+  app.add_option("--height", height, "Window height in pixels, 64 to 16384")->type_name("PIXELS");
+  app.add_option("--record", o.record, "Write a replay of this run (seed, frame times, input) to FILE")->type_name("FILE");
   app.add_option("--replay", o.replay,
-                 "Play a recorded run back headless, in a scratch data folder, to the same report lines");
+                 "Play a recorded run back headless, in a scratch data folder, to the same report lines")->type_name("FILE");
   app.add_flag("--fullscreen", o.fullscreen, "Fullscreen window");
   std::string clockOffset;
-  app.add_option("--clock-offset", clockOffset, "Move the device clock by HOURS (fractions allowed, negative for back)");
+  app.add_option("--clock-offset", clockOffset, "Move the device clock by HOURS (fractions allowed, negative for back)")->type_name("HOURS");
   app.add_flag("--debug-calendar", o.debugCalendar, "Show the login calendar's debug buttons");
-  app.add_option("--splash", o.splash, "Launch splash: native (default), interstitial or mopub");
-  app.add_option("--scene", o.scene, "Scene after the launch: game (default) or ad-test");
+  app.add_option("--splash", o.splash, "Launch splash: native (default), interstitial or mopub")->type_name("KIND");
+  app.add_option("--scene", o.scene, "Scene after the launch: game (default) or ad-test")->type_name("NAME");
 
   try {
     // --help wins over everything else on the line.

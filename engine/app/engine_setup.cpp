@@ -54,7 +54,8 @@ void InstallResourceLoaders() {
     if (m) m->name = file.stem().string();
     return m;
   });
-  // Decoding a PNG touches nothing shared, so background scene loads may do it.
+  // Loading a PNG reads its bytes and size and touches nothing shared, so background scene loads
+  // may do it (the pixels are decoded on first use, on the main thread).
   Resources::MarkThreadSafe<Texture>();
   SetTextureLoader([](const std::string& path) { return Resources::Load<Texture>(path); });
   SetMaterialLoader([](const std::string& path) { return Resources::Load<Material>(path); });

@@ -1,6 +1,6 @@
 #pragma once
-// AudioBackend: where one-shot voices go. The system owns exactly one: the SDL mixer when a
-// device opened, otherwise the silent one. Both keep the same voice rules (see AudioSystem).
+// AudioBackend: where one-shot voices go. The system owns exactly one: the device backend (SDL's
+// audio device, mixed by the engine) when a device opened, otherwise the silent one. Both keep the same voice rules (see AudioSystem).
 #include <string_view>
 
 #include "engine/audio/audio_clip.h"

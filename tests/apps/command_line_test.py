@@ -53,6 +53,28 @@ for args, words in BAD:
     if r.returncode != 2 or len(lines) != 1 or words not in lines[0]:
         failures.append(f"{args}: exit {r.returncode}, stderr {r.stderr!r}; expected exit 2 and one line with {words!r}")
 
+# --help names the program and says what each value is; no number is called TEXT.
+r = run(["--help"])
+numeric = ("--frames", "--fps", "--seed", "--levels", "--bot-errors", "--width", "--height", "--clock-offset")
+flag_lines = {l.split()[0]: l for l in r.stdout.splitlines() if l.strip().startswith("--")}
+if r.returncode != 0 or "Usage: hazard-lane [OPTIONS]" not in r.stdout:
+    failures.append(f"--help: exit {r.returncode}, {r.stdout[:200]!r}")
+for flag in numeric:
+    if flag not in flag_lines or "TEXT" in flag_lines[flag]:
+        failures.append(f"--help: {flag} shows {flag_lines.get(flag)!r}")
+
+# Without a display the demo runs; with --report jsonl, stdout stays one JSON object a line and
+# the demo's closing words go to stderr.
+r = run(["--levels", "1", "--report", "jsonl"], env=dict(no_display, HOME=os.path.join(scratch, "demo-home")))
+not_json = []
+for line in r.stdout.splitlines():
+    try:
+        json.loads(line)
+    except ValueError:
+        not_json.append(line)
+if r.returncode != 0 or not_json or "demo:" not in r.stderr:
+    failures.append(f"demo with a report: exit {r.returncode}, not JSON on stdout {not_json}, stderr {r.stderr!r}")
+
 # Screenshots need a display: without one it is a bad command line, not an error that exits 0.
 r = run(["--headless", "--frames", "3", "--screenshot", "1:" + os.path.join(scratch, "s.png")], env=no_display)
 if r.returncode != 2 or "needs a display" not in r.stderr or len(r.stderr.splitlines()) != 1:

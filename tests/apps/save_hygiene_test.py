@@ -48,7 +48,7 @@ os.makedirs(home)
 env = dict(no_display, HOME=home)
 env.pop("XDG_DATA_HOME", None)
 r = run(["--levels", "1"], env=env)
-check(r.returncode == 0 and "demo" in r.stdout and not os.path.exists(os.path.join(home, ".local")),
+check(r.returncode == 0 and "demo" in r.stderr and not os.path.exists(os.path.join(home, ".local")),
       f"demo: exit {r.returncode}, {r.stderr!r}, home {os.listdir(home)}")
 
 # --validate-levels never plays on the folder it is given.
