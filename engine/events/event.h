@@ -10,6 +10,8 @@
 //    not it was removed, even when it dies during a raise. Static events rely on this too. A
 //    lambda is tied to its owner the same way when added with it: Add(this, [this] { ... }).
 // Copying an event gives an empty one: subscriptions belong to the object that made them.
+// ScopedSubscription (below) ends a subscription with its own life, and is safe whichever of the
+// two dies first.
 #include <concepts>
 #include <cstring>
 #include <functional>
@@ -39,6 +41,13 @@ struct HandlerKey {
   }
 };
 
+// What a scoped subscription holds of its event: owned by the event alone, so it expires when
+// the event dies, and it follows the event when the event is moved.
+struct EventAnchor {
+  virtual ~EventAnchor() = default;
+  virtual void RemoveToken(uint64_t token) = 0;
+};
+
 template <class... Args>
 class Event {
  public:
@@ -47,8 +56,11 @@ class Event {
   Event() = default;
   Event(const Event&) {}
   Event& operator=(const Event&) { return *this; }
-  Event(Event&&) = default;
-  Event& operator=(Event&&) = default;
+  Event(Event&& o) noexcept { TakeFrom(o); }
+  Event& operator=(Event&& o) noexcept {
+    if (this != &o) TakeFrom(o);
+    return *this;
+  }
 
   // obj->method(args...) on every raise.
   template <class C, class M>
@@ -88,6 +100,12 @@ class Event {
     Erase(key);
   }
 
+  // The anchor scoped subscriptions hold (made on first use).
+  std::weak_ptr<EventAnchor> Anchor() {
+    if (!anchor_) anchor_ = std::make_shared<AnchorOf>(this);
+    return anchor_;
+  }
+
   bool HasSubscribers() const { return Count() > 0; }
   size_t Count() const {
     size_t n = 0;
@@ -115,6 +133,27 @@ class Event {
   void operator()(Args... args) { Invoke(args...); }
 
  private:
+  struct AnchorOf final : EventAnchor {
+    explicit AnchorOf(Event* e) : event(e) {}
+    void RemoveToken(uint64_t token) override { event->Remove(token); }
+    Event* event;
+  };
+
+  // A move carries the subscriptions, their tokens and the anchor; what this event had is
+  // dropped, and the scoped subscriptions to it expire.
+  void TakeFrom(Event& o) {
+    entries_ = std::move(o.entries_);
+    pendingAdds_ = std::move(o.pendingAdds_);
+    pendingRemovals_ = std::move(o.pendingRemovals_);
+    raising_ = std::exchange(o.raising_, 0);
+    nextToken_ = o.nextToken_;
+    anchor_ = std::move(o.anchor_);
+    if (anchor_) anchor_->event = this;
+    o.entries_.clear();
+    o.pendingAdds_.clear();
+    o.pendingRemovals_.clear();
+  }
+
   struct Entry {
     HandlerKey key;
     Handler handler;
@@ -180,31 +219,59 @@ class Event {
   std::vector<HandlerKey> pendingRemovals_;
   int raising_ = 0;
   uint64_t nextToken_ = 0;
+  std::shared_ptr<AnchorOf> anchor_;
 };
 
-// Removes a free handler when it goes out of scope (for engine code).
-template <class... Args>
+// A subscription that ends when this object is destroyed or reset, for a component that keeps
+// one for a stretch of its life (from Awake until it is destroyed, from OnEnable to OnDisable):
+//
+//   rewardSub_ = ScopedSubscription(GameAd::EventUserRewardReceived, this, &SkinPanel::GetReward);
+//   ...
+//   rewardSub_.Reset();  // or nothing: the member's destruction ends it
+//
+// It holds the event's anchor, never the event itself, so an event that dies first (a button
+// destroyed before the screen that listened to it) leaves it expired, not dangling.
 class ScopedSubscription {
  public:
   ScopedSubscription() = default;
-  ScopedSubscription(Event<Args...>& e, typename Event<Args...>::Handler h) : event_(&e), token_(e.Add(std::move(h))) {}
-  ScopedSubscription(const ScopedSubscription&) = delete;
-  ScopedSubscription& operator=(const ScopedSubscription&) = delete;
+  // A free handler.
+  template <class... Args>
+  ScopedSubscription(Event<Args...>& e, typename Event<Args...>::Handler h) : anchor_(e.Anchor()), token_(e.Add(std::move(h))) {}
+  // A free handler that dies with `owner`, as Event::Add(owner, handler).
+  template <class... Args, HasLifeToken O>
+  ScopedSubscription(Event<Args...>& e, const O* owner, typename Event<Args...>::Handler h)
+      : anchor_(e.Anchor()), token_(e.Add(owner, std::move(h))) {}
+  // obj->method(args...); like Event::Add(obj, method), never called once obj is destroyed.
+  template <class... Args, class C, class M>
+    requires std::is_member_function_pointer_v<M>
+  ScopedSubscription(Event<Args...>& e, C* obj, M method) : anchor_(e.Anchor()) {
+    auto call = [obj, method](Args... args) { (obj->*method)(args...); };
+    if constexpr (HasLifeToken<C>) token_ = e.Add(obj, std::move(call));
+    else token_ = e.Add(std::move(call));
+  }
+  // As with an event, a copy is empty: the subscription stays with the object that made it (a
+  // template copy of a component subscribes for itself when it wakes).
+  ScopedSubscription(const ScopedSubscription&) {}
+  ScopedSubscription& operator=(const ScopedSubscription&) { return *this; }
   ScopedSubscription(ScopedSubscription&& o) noexcept { *this = std::move(o); }
   ScopedSubscription& operator=(ScopedSubscription&& o) noexcept {
+    if (this == &o) return *this;
     Reset();
-    event_ = std::exchange(o.event_, nullptr);
+    anchor_ = std::exchange(o.anchor_, {});
     token_ = o.token_;
     return *this;
   }
   ~ScopedSubscription() { Reset(); }
+
   void Reset() {
-    if (event_) event_->Remove(token_);
-    event_ = nullptr;
+    if (auto anchor = anchor_.lock()) anchor->RemoveToken(token_);
+    anchor_.reset();
   }
+  // Subscribed, to an event that is still alive.
+  bool active() const { return !anchor_.expired(); }
 
  private:
-  Event<Args...>* event_ = nullptr;
+  std::weak_ptr<EventAnchor> anchor_;
   uint64_t token_ = 0;
 };
 

@@ -36,12 +36,10 @@ void CustomizePanel::Awake() {
     btns_Type[i]->onClick.Add(this, [this, index] { OnClickBtnType(index); });
   }
   PlayerData* profile = PlayerData::GetInstance();
-  profile->OnCoinChangedEvent.Add(this, &CustomizePanel::UpdateCoin);
+  coinChanged_ = ScopedSubscription(profile->OnCoinChangedEvent, this, &CustomizePanel::UpdateCoin);
   UpdateCoin(profile->Coin());
   if (Button* b = btn_Return.get()) b->onClick.Add(this, &CustomizePanel::OnClickBtnReturn);
 }
-
-void CustomizePanel::OnDestroy() { PlayerData::GetInstance()->OnCoinChangedEvent.Remove(this, &CustomizePanel::UpdateCoin); }
 
 void CustomizePanel::OnClickBtnType(int index) {
   if (index < 0 || index > static_cast<int>(typePanels.size()) - 1) return;

@@ -5,6 +5,7 @@
 // afresh (so it is built with the current decoration and the car in the current skin).
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -38,7 +39,9 @@ class CustomizePanel : public Behaviour<CustomizePanel> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+
+ private:
+  ScopedSubscription coinChanged_;  // the profile's, from Awake on
 };
 
 }  // namespace hl

@@ -41,8 +41,7 @@ void DecorationPanel::Awake() {
       Instantiate(*selectedImageTemplate, parent);
   }
   if (ScrollView* view = scrollRect.get()) {
-    dragged_ = view;
-    releaseToken_ = view->onPointerUp.Add(this, [this] {
+    released_ = ScopedSubscription(view->onPointerUp, this, [this] {
       if (DecorationUIItem* item = curItem.get())
         if (ScrollView* v = scrollRect.get()) TweenScrollTo(*v, item->horizontalNormalizedPos, ScrollSeconds);
     });
@@ -69,7 +68,6 @@ void DecorationPanel::OnDisable() {
 
 void DecorationPanel::OnDestroy() {
   GameAd::EventUserRewardReceived.Remove(this, &DecorationPanel::Get300CoinReward);
-  if (ScrollView* view = dragged_.get()) view->onPointerUp.Remove(releaseToken_);
 }
 
 int DecorationPanel::ShownId() const {

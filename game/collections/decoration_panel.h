@@ -10,6 +10,7 @@
 // onto the shown decoration again: only the buttons browse.
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
@@ -54,8 +55,7 @@ class DecorationPanel : public Behaviour<DecorationPanel> {
   void ColourMarkers();
   void RefreshUnlockButton();
   bool setUp_ = false;
-  Ref<ScrollView> dragged_;
-  uint64_t releaseToken_ = 0;
+  ScopedSubscription released_;  // the scroll view's pointer-up, from set-up on
 };
 
 }  // namespace hl

@@ -56,13 +56,13 @@ void SkinPanel::Awake() { Setup(); }
 void SkinPanel::OnEnable() {
   if (!Setup()) return;
   GameAd::EventUserRewardReceived.Add(this, &SkinPanel::GetReward);
-  SkinDataManager::OnSkinUnlockedEvent.Add(this, &SkinPanel::OnSkinUnlocked);
+  skinUnlocked_ = ScopedSubscription(SkinDataManager::OnSkinUnlockedEvent, this, &SkinPanel::OnSkinUnlocked);
   RefreshRandomButtons();
 }
 
 void SkinPanel::OnDisable() {
   GameAd::EventUserRewardReceived.Remove(this, &SkinPanel::GetReward);
-  SkinDataManager::OnSkinUnlockedEvent.Remove(this, &SkinPanel::OnSkinUnlocked);
+  skinUnlocked_.Reset();
   if (GameAd::ins && !MoPubAdUnit::FirstRewardedVideoAdUnit().empty()) GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), false, "unknown");
   // A paid random unlock never waits for the screen to come back. When the screen goes with its
   // scene (the app ends) there is nothing to show: the purchase is stored already.
@@ -73,7 +73,6 @@ void SkinPanel::OnDisable() {
 
 void SkinPanel::OnDestroy() {
   GameAd::EventUserRewardReceived.Remove(this, &SkinPanel::GetReward);
-  SkinDataManager::OnSkinUnlockedEvent.Remove(this, &SkinPanel::OnSkinUnlocked);
 }
 
 void SkinPanel::SelectCell(int id, ProfileSkin profile) {

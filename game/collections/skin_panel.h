@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
@@ -75,6 +76,8 @@ class SkinPanel : public Behaviour<SkinPanel> {
     std::array<bool, SkinDataManager::totalNum> lockedBefore{};  // lock states before the purchase
     RoutineId routine = 0;
   };
+
+  ScopedSubscription skinUnlocked_;  // the catalogue's, while enabled
 
   Routine UnlockRandomRoutine(int btnIndex);
   void FinishUnlock(int page);

@@ -26,16 +26,8 @@ void ViewScroll::Start() {
   }
   if (selectedImagesParent) UpdateSelectedImages();
   if (view) {
-    subscribed_ = view;
-    downToken_ = view->onPointerDown.Add(this, [this] { OnPressBegan(Input::mousePosition().x); });
-    upToken_ = view->onPointerUp.Add(this, [this] { OnPressEnded(Input::mousePosition().x); });
-  }
-}
-
-void ViewScroll::OnDestroy() {
-  if (ScrollView* view = subscribed_.get()) {
-    view->onPointerDown.Remove(downToken_);
-    view->onPointerUp.Remove(upToken_);
+    pressed_ = ScopedSubscription(view->onPointerDown, this, [this] { OnPressBegan(Input::mousePosition().x); });
+    released_ = ScopedSubscription(view->onPointerUp, this, [this] { OnPressEnded(Input::mousePosition().x); });
   }
 }
 

@@ -6,6 +6,7 @@
 // scroll view's own pointer events, so presses that begin on a cell's button count too.
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
@@ -36,11 +37,9 @@ class ViewScroll : public Behaviour<ViewScroll> {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  Ref<ScrollView> subscribed_;
-  uint64_t downToken_ = 0, upToken_ = 0;
+  ScopedSubscription pressed_, released_;  // the scroll view's, from Start on
 };
 
 }  // namespace hl

@@ -25,20 +25,18 @@ void GameAd::SetFactoryMaker(FactoryMaker maker) { Maker() = std::move(maker); }
 
 void GameAd::Awake() {
   ins = this;
-  EventRewardedVideoReceivedReward.Add(this, &GameAd::EmitRewardReceived);
+  rewardForwarding_ = ScopedSubscription(EventRewardedVideoReceivedReward, this, &GameAd::EmitRewardReceived);
   adFactory = Maker() ? Maker()() : std::make_unique<AdMobFactory>();
-  adFactory->EventInitDone.Add(this, &GameAd::AdFactory_EventInitDone);
+  factoryInitDone_ = ScopedSubscription(adFactory->EventInitDone, this, &GameAd::AdFactory_EventInitDone);
   adFactory->Init();
 }
 
 void GameAd::OnDestroy() {
-  EventRewardedVideoReceivedReward.Remove(this, &GameAd::EmitRewardReceived);
-  if (adFactory) adFactory->EventInitDone.Remove(this, &GameAd::AdFactory_EventInitDone);
   if (ins == this) ins = nullptr;
 }
 
 void GameAd::AdFactory_EventInitDone() {
-  adFactory->EventInitDone.Remove(this, &GameAd::AdFactory_EventInitDone);
+  factoryInitDone_.Reset();
   isInitSdk = true;
   CreateAllAd();
   EventInitDone.Invoke();

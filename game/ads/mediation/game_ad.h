@@ -81,6 +81,9 @@ class GameAd : public Behaviour<GameAd> {
   void LogEventAdReq(AdElement* element);
   void LogEventAdImpression(AdElement* element);
   void EmitRewardReceived(const std::string& adUnit, const std::string& label, float amount);
+
+  ScopedSubscription rewardForwarding_;  // EventRewardedVideoReceivedReward, from Awake on
+  ScopedSubscription factoryInitDone_;   // the factory's, until its initialisation is done
 };
 
 }  // namespace hl

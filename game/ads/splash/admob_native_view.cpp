@@ -14,9 +14,9 @@ using sdk::admob::AdLoader;
 using sdk::admob::UnifiedNativeAdEventArgs;
 
 void AdMobNativeView::Start() {
-  if (Button* b = buttonClose.get()) b->onClick.Add(this, &AdMobNativeView::ButtonClose_OnClick);
-  if (Button* b = buttonTimeoutClose.get()) b->onClick.Add(this, &AdMobNativeView::ButtonClose_OnClick);
-  if (UITimeout* t = timeoutClose.get()) t->EventTimeout.Add(this, &AdMobNativeView::TimeoutClose_EventTimeout);
+  if (Button* b = buttonClose.get()) controls_.emplace_back(b->onClick, this, &AdMobNativeView::ButtonClose_OnClick);
+  if (Button* b = buttonTimeoutClose.get()) controls_.emplace_back(b->onClick, this, &AdMobNativeView::ButtonClose_OnClick);
+  if (UITimeout* t = timeoutClose.get()) controls_.emplace_back(t->EventTimeout, this, &AdMobNativeView::TimeoutClose_EventTimeout);
   // The close countdown is switched on for iOS only; this build keeps what the scene says.
 }
 
@@ -25,8 +25,8 @@ void AdMobNativeView::LoadAd() {
   retiredLoader_.reset();
   const auto& units = MoPubAdUnit::NativeAdUnits();
   adLoader = AdLoader::Builder(units.empty() ? std::string() : units[0]).ForUnifiedNativeAd().Build();
-  adLoader->OnUnifiedNativeAdLoaded.Add(this, &AdMobNativeView::AdLoader_OnUnifiedNativeAdLoaded);
-  adLoader->OnAdFailedToLoad.Add(this, &AdMobNativeView::AdLoader_OnAdFailedToLoad);
+  loaderAnswers_.emplace_back(adLoader->OnUnifiedNativeAdLoaded, this, &AdMobNativeView::AdLoader_OnUnifiedNativeAdLoaded);
+  loaderAnswers_.emplace_back(adLoader->OnAdFailedToLoad, this, &AdMobNativeView::AdLoader_OnAdFailedToLoad);
   adLoader->LoadAd(AdMobFactory::GetAdRequest());
 }
 
@@ -109,18 +109,11 @@ void AdMobNativeView::TimeoutClose_EventTimeout() { EventClose.Invoke(); }
 
 void AdMobNativeView::OnDisable() {
   if (!adLoader) return;
-  adLoader->OnUnifiedNativeAdLoaded.Remove(this, &AdMobNativeView::AdLoader_OnUnifiedNativeAdLoaded);
-  adLoader->OnAdFailedToLoad.Remove(this, &AdMobNativeView::AdLoader_OnAdFailedToLoad);
+  loaderAnswers_.clear();
   // Disabling often happens inside the loader's own callback (a failed load begins the game):
   // the loader is let go once that callback has returned, not under its feet.
   retiredLoader_ = std::move(adLoader);
   adLoader = nullptr;
-}
-
-void AdMobNativeView::OnDestroy() {
-  if (Button* b = buttonClose.get()) b->onClick.Remove(this, &AdMobNativeView::ButtonClose_OnClick);
-  if (Button* b = buttonTimeoutClose.get()) b->onClick.Remove(this, &AdMobNativeView::ButtonClose_OnClick);
-  if (UITimeout* t = timeoutClose.get()) t->EventTimeout.Remove(this, &AdMobNativeView::TimeoutClose_EventTimeout);
 }
 
 }  // namespace hl

@@ -5,6 +5,7 @@
 // EventLoadEnd(success) reports the load; EventClose the close button (or the close countdown).
 // While disabled it hears no loader: a late result neither raises EventLoadEnd nor binds an ad.
 #include <memory>
+#include <vector>
 
 #include "engine/events/event.h"
 #include "engine/scene/component.h"
@@ -47,7 +48,6 @@ class AdMobNativeView : public Behaviour<AdMobNativeView> {
  protected:
   void Start() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void AdLoader_OnUnifiedNativeAdLoaded(sdk::admob::AdLoader* loader, const sdk::admob::UnifiedNativeAdEventArgs& args);
@@ -58,10 +58,11 @@ class AdMobNativeView : public Behaviour<AdMobNativeView> {
   void PlayIn();
   void ButtonClose_OnClick();
   void TimeoutClose_EventTimeout();
-  void Unsubscribe();
 
   // A loader let go while one of its own callbacks runs is kept until that callback returned.
   std::shared_ptr<sdk::admob::AdLoader> retiredLoader_;
+  std::vector<ScopedSubscription> controls_;       // the close buttons' and countdown's, from Start on
+  std::vector<ScopedSubscription> loaderAnswers_;  // the loader's, from the request until disabled
 };
 
 }  // namespace hl

@@ -8,17 +8,17 @@ namespace hl {
 void GameSplashAd::Start() { StartCoroutine(Sequence()); }
 
 Routine GameSplashAd::Sequence() {
-  if (UITimeout* t = timeoutLoad.get()) t->EventTimeout.Add(this, &GameSplashAd::TimeoutLoad_EventTimeout);
+  if (UITimeout* t = timeoutLoad.get()) subscriptions_.emplace_back(t->EventTimeout, this, &GameSplashAd::TimeoutLoad_EventTimeout);
   if (AdMobNativeView* view = admob.get()) {
-    view->EventLoadEnd.Add(this, &GameSplashAd::Admob_EventLoadEnd);
-    view->EventClose.Add(this, &GameSplashAd::Admob_EventClose);
+    subscriptions_.emplace_back(view->EventLoadEnd, this, &GameSplashAd::Admob_EventLoadEnd);
+    subscriptions_.emplace_back(view->EventClose, this, &GameSplashAd::Admob_EventClose);
   }
   co_await WaitForSeconds(kStartDelay);
   LoadGameScene();
   if (GameAd::ins && GameAd::ins->isInitSdk) {
     if (AdMobNativeView* view = admob.get()) view->LoadAd();
   } else {
-    GameAd::EventInitDone.Add(this, &GameSplashAd::GameAd_EventInitDone);
+    initDone_ = ScopedSubscription(GameAd::EventInitDone, this, &GameSplashAd::GameAd_EventInitDone);
   }
 }
 
@@ -28,7 +28,7 @@ void GameSplashAd::LoadGameScene() {
 }
 
 void GameSplashAd::GameAd_EventInitDone() {
-  GameAd::EventInitDone.Remove(this, &GameSplashAd::GameAd_EventInitDone);
+  initDone_.Reset();
   if (AdMobNativeView* view = admob.get()) view->LoadAd();
 }
 
@@ -52,15 +52,6 @@ void GameSplashAd::BeginGame() {
       ad->ReqAllAd();
     else
       ad->isAutoLoadAll = true;
-  }
-}
-
-void GameSplashAd::OnDestroy() {
-  GameAd::EventInitDone.Remove(this, &GameSplashAd::GameAd_EventInitDone);
-  if (UITimeout* t = timeoutLoad.get()) t->EventTimeout.Remove(this, &GameSplashAd::TimeoutLoad_EventTimeout);
-  if (AdMobNativeView* view = admob.get()) {
-    view->EventLoadEnd.Remove(this, &GameSplashAd::Admob_EventLoadEnd);
-    view->EventClose.Remove(this, &GameSplashAd::Admob_EventClose);
   }
 }
 

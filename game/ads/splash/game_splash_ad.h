@@ -5,7 +5,9 @@
 // game scene may activate and every ad unit is requested — when the ad failed, when the load
 // countdown ran out first, or when the player closed the shown ad.
 #include <memory>
+#include <vector>
 
+#include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -27,7 +29,6 @@ class GameSplashAd : public Behaviour<GameSplashAd> {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   Routine Sequence();
@@ -37,6 +38,9 @@ class GameSplashAd : public Behaviour<GameSplashAd> {
   void TimeoutLoad_EventTimeout();
   void Admob_EventLoadEnd(bool isSucess);
   void Admob_EventClose();
+
+  std::vector<ScopedSubscription> subscriptions_;  // the countdown's and the view's, from the sequence on
+  ScopedSubscription initDone_;                    // the core's, until its initialisation is done
 };
 
 }  // namespace hl

@@ -10,10 +10,10 @@ void MopubNativeSplash::Start() { StartCoroutine(Sequence()); }
 
 Routine MopubNativeSplash::Sequence() {
   co_await NextFrame();
-  if (UITimeout* t = timeout.get()) t->EventTimeout.Add(this, &MopubNativeSplash::Timeout_EventTimeout);
-  ZozoVurazoMopub::OnNativeSplashLoadedEvent.Add(this, &MopubNativeSplash::OnLoaded);
-  ZozoVurazoMopub::OnNativeSplashFailedEvent.Add(this, &MopubNativeSplash::OnFailed);
-  ZozoVurazoMopub::OnNativeSplashClosedEvent.Add(this, &MopubNativeSplash::OnClosed);
+  if (UITimeout* t = timeout.get()) subscriptions_.emplace_back(t->EventTimeout, this, &MopubNativeSplash::Timeout_EventTimeout);
+  subscriptions_.emplace_back(ZozoVurazoMopub::OnNativeSplashLoadedEvent, this, &MopubNativeSplash::OnLoaded);
+  subscriptions_.emplace_back(ZozoVurazoMopub::OnNativeSplashFailedEvent, this, &MopubNativeSplash::OnFailed);
+  subscriptions_.emplace_back(ZozoVurazoMopub::OnNativeSplashClosedEvent, this, &MopubNativeSplash::OnClosed);
   gameScene = SceneManager::LoadSceneAsync(kGameSceneBuildIndex);
   if (gameScene) gameScene->allowSceneActivation = false;
   nativeAd = std::make_shared<ZozoVurazoMoPubNativeSplash>(MoPubAdUnit::Config().mopubNativeSplashUnit);
@@ -49,10 +49,7 @@ void MopubNativeSplash::DestroySplash() {
 }
 
 void MopubNativeSplash::OnDestroy() {
-  if (UITimeout* t = timeout.get()) t->EventTimeout.Remove(this, &MopubNativeSplash::Timeout_EventTimeout);
-  ZozoVurazoMopub::OnNativeSplashLoadedEvent.Remove(this, &MopubNativeSplash::OnLoaded);
-  ZozoVurazoMopub::OnNativeSplashFailedEvent.Remove(this, &MopubNativeSplash::OnFailed);
-  ZozoVurazoMopub::OnNativeSplashClosedEvent.Remove(this, &MopubNativeSplash::OnClosed);
+  subscriptions_.clear();  // before the splash goes, so that its teardown begins nothing
   DestroySplash();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -45,6 +46,7 @@ class MopubNativeSplash : public Behaviour<MopubNativeSplash> {
   void OnClosed(const std::string& unit);
 
   bool begun_ = false;
+  std::vector<ScopedSubscription> subscriptions_;  // the countdown's and the plug-in's, from the request on
 };
 
 // MopubNativeSplashTest: the MoPub unit ids of the ad test scene (settings, no behaviour).

@@ -18,12 +18,12 @@ void SplashInterstitial::Start() { StartCoroutine(Sequence()); }
 
 Routine SplashInterstitial::Sequence() {
   co_await NextFrame();
-  if (UITimeout* t = timeout.get()) t->EventTimeout.Add(this, &SplashInterstitial::Timeout_EventTimeout);
+  if (UITimeout* t = timeout.get()) subscriptions_.emplace_back(t->EventTimeout, this, &SplashInterstitial::Timeout_EventTimeout);
   LoadGame();
   if (GameAd::ins && GameAd::ins->isInitSdk)
     RequestInterstitial();
   else
-    GameAd::EventInitDone.Add(this, &SplashInterstitial::GameAd_EventInitDone);  // raised once
+    subscriptions_.emplace_back(GameAd::EventInitDone, this, &SplashInterstitial::GameAd_EventInitDone);  // raised once
 }
 
 void SplashInterstitial::LoadGame() {
@@ -36,11 +36,11 @@ void SplashInterstitial::GameAd_EventInitDone() { RequestInterstitial(); }
 void SplashInterstitial::RequestInterstitial() {
   GameAn::LogEvent("ad_interstitial_splash_req", 1.0f);
   interstitial = std::make_shared<InterstitialAd>(adUnitId());
-  interstitial->OnAdLoaded.Add(this, &SplashInterstitial::HandleOnAdLoaded);
-  interstitial->OnAdFailedToLoad.Add(this, &SplashInterstitial::HandleOnAdFailedToLoad);
-  interstitial->OnAdOpening.Add(this, &SplashInterstitial::HandleOnAdOpened);
-  interstitial->OnAdClosed.Add(this, &SplashInterstitial::HandleOnAdClosed);
-  interstitial->OnAdLeavingApplication.Add(this, &SplashInterstitial::HandleOnAdLeavingApplication);
+  adAnswers_.emplace_back(interstitial->OnAdLoaded, this, &SplashInterstitial::HandleOnAdLoaded);
+  adAnswers_.emplace_back(interstitial->OnAdFailedToLoad, this, &SplashInterstitial::HandleOnAdFailedToLoad);
+  adAnswers_.emplace_back(interstitial->OnAdOpening, this, &SplashInterstitial::HandleOnAdOpened);
+  adAnswers_.emplace_back(interstitial->OnAdClosed, this, &SplashInterstitial::HandleOnAdClosed);
+  adAnswers_.emplace_back(interstitial->OnAdLeavingApplication, this, &SplashInterstitial::HandleOnAdLeavingApplication);
   interstitial->LoadAd(sdk::admob::AdRequest::Builder().Build());
 }
 
@@ -80,19 +80,14 @@ void SplashInterstitial::BeginGame() {
 
 void SplashInterstitial::ReleaseInterstitial() {
   if (!interstitial) return;
-  interstitial->OnAdLoaded.Remove(this, &SplashInterstitial::HandleOnAdLoaded);
-  interstitial->OnAdFailedToLoad.Remove(this, &SplashInterstitial::HandleOnAdFailedToLoad);
-  interstitial->OnAdOpening.Remove(this, &SplashInterstitial::HandleOnAdOpened);
-  interstitial->OnAdClosed.Remove(this, &SplashInterstitial::HandleOnAdClosed);
-  interstitial->OnAdLeavingApplication.Remove(this, &SplashInterstitial::HandleOnAdLeavingApplication);
+  adAnswers_.clear();
   interstitial->Destroy();
   retired_ = std::move(interstitial);  // the callback that got here may still be running
   interstitial = nullptr;
 }
 
 void SplashInterstitial::OnDestroy() {
-  GameAd::EventInitDone.Remove(this, &SplashInterstitial::GameAd_EventInitDone);
-  if (UITimeout* t = timeout.get()) t->EventTimeout.Remove(this, &SplashInterstitial::Timeout_EventTimeout);
+  subscriptions_.clear();
   ReleaseInterstitial();
 }
 

@@ -7,7 +7,9 @@
 // otherwise cover the game and die with the launch scene.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -51,6 +53,8 @@ class SplashInterstitial : public Behaviour<SplashInterstitial> {
 
   bool begun_ = false;
   std::shared_ptr<sdk::admob::InterstitialAd> retired_;  // let go inside its own callback
+  std::vector<ScopedSubscription> subscriptions_;  // the countdown's and the core's, from the sequence on
+  std::vector<ScopedSubscription> adAnswers_;      // the interstitial's, until it is let go
 };
 
 }  // namespace hl

@@ -19,8 +19,8 @@ Routine AdMobNativeTest::LoadNative() {
   sdk::admob::MobileAds::Initialize(MoPubAdUnit::Config().testAdMobAppId);
   co_await WaitForSeconds(1.0f);
   adLoader_ = AdLoader::Builder(MoPubAdUnit::Config().testNativeAdUnit).ForUnifiedNativeAd().Build();
-  adLoader_->OnUnifiedNativeAdLoaded.Add(this, &AdMobNativeTest::AdLoader_OnUnifiedNativeAdLoaded);
-  adLoader_->OnAdFailedToLoad.Add(this, &AdMobNativeTest::AdLoader_OnAdFailedToLoad);
+  loaderAnswers_.emplace_back(adLoader_->OnUnifiedNativeAdLoaded, this, &AdMobNativeTest::AdLoader_OnUnifiedNativeAdLoaded);
+  loaderAnswers_.emplace_back(adLoader_->OnAdFailedToLoad, this, &AdMobNativeTest::AdLoader_OnAdFailedToLoad);
   adLoader_->LoadAd(sdk::admob::AdRequest::Builder().Build());
 }
 
@@ -79,12 +79,6 @@ void AdMobNativeTest::ShowAd() {
   nativeAd->RegisterHeadlineTextGameObject(objectOf(headlineText));
   nativeAd->RegisterPriceGameObject(objectOf(price));
   nativeAd->RegisterStoreGameObject(objectOf(store));
-}
-
-void AdMobNativeTest::OnDestroy() {
-  if (!adLoader_) return;
-  adLoader_->OnUnifiedNativeAdLoaded.Remove(this, &AdMobNativeTest::AdLoader_OnUnifiedNativeAdLoaded);
-  adLoader_->OnAdFailedToLoad.Remove(this, &AdMobNativeTest::AdLoader_OnAdFailedToLoad);
 }
 
 }  // namespace hl

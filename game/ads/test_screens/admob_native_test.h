@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
@@ -30,7 +31,6 @@ class AdMobNativeTest : public Behaviour<AdMobNativeTest> {
  protected:
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   Routine LoadNative();
@@ -39,6 +39,7 @@ class AdMobNativeTest : public Behaviour<AdMobNativeTest> {
   void ShowAd();
 
   std::shared_ptr<sdk::admob::AdLoader> adLoader_;
+  std::vector<ScopedSubscription> loaderAnswers_;  // adLoader_'s, for the component's life
 };
 
 }  // namespace hl

@@ -28,12 +28,7 @@ constexpr Wiring kWiring[] = {
 
 void GameAdTest::Start() {
   for (const Wiring& w : kWiring)
-    if (Button* b = (this->*w.button).get()) b->onClick.Add(this, w.handler);
-}
-
-void GameAdTest::OnDestroy() {
-  for (const Wiring& w : kWiring)
-    if (Button* b = (this->*w.button).get()) b->onClick.Remove(this, w.handler);
+    if (Button* b = (this->*w.button).get()) clicks_.emplace_back(b->onClick, this, w.handler);
 }
 
 void GameAdTest::ButtonShowBanner_OnClick() { Show(MoPubAdUnit::BannerAdUnits(), true); }

@@ -1,6 +1,9 @@
 #pragma once
 // GameAdTest: six buttons of the ad test scene that drive the mediation core by hand — show and
 // hide the banner, the interstitial and the rewarded ad (the first unit of each kind).
+#include <vector>
+
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 
@@ -24,7 +27,9 @@ class GameAdTest : public Behaviour<GameAdTest> {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
+
+ private:
+  std::vector<ScopedSubscription> clicks_;  // the buttons', from Start on
 };
 
 }  // namespace hl

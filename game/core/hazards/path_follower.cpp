@@ -24,10 +24,7 @@ void PathFollower::OnPathChanged() {
 }
 
 void PathFollower::Start() {
-  if (RoadPath* path = roadPath.get()) {
-    path->pathUpdated.Add(this, &PathFollower::OnPathChanged);
-    subscribedPath = roadPath;
-  }
+  if (RoadPath* path = roadPath.get()) pathChanged_ = ScopedSubscription(path->pathUpdated, this, &PathFollower::OnPathChanged);
 }
 
 void PathFollower::Update() {
@@ -41,11 +38,4 @@ void PathFollower::Update() {
   if (gameObject().CompareTag("Player")) PlayerData::GetInstance()->SetLevelProgress(Progress());
 }
 
-}  // namespace hl
-
-namespace hl {
-// A follower that goes away before its path must not leave a callback behind.
-void PathFollower::OnDestroy() {
-  if (RoadPath* path = subscribedPath.get()) path->pathUpdated.Remove(this, &PathFollower::OnPathChanged);
-}
 }  // namespace hl

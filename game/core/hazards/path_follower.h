@@ -1,6 +1,7 @@
 #pragma once
 // PathFollower: moves its object along a road path by a speed, or places it at a normalised
 // time; the car's follower also reports the level progress to the profile.
+#include "engine/events/event.h"
 #include "engine/path/road_path.h"
 #include "engine/scene/component.h"
 
@@ -24,10 +25,11 @@ class PathFollower : public Behaviour<PathFollower> {
  protected:
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
-  Ref<RoadPath> subscribedPath;
+  // The path's shape-changed event, from Start on; it ends with the follower or the path,
+  // whichever goes first.
+  ScopedSubscription pathChanged_;
 };
 
 }  // namespace hl

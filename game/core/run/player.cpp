@@ -17,13 +17,9 @@
 namespace hl {
 
 void Player::Awake() {
-  PlayerData::GetInstance()->OnSkinIdChangedEvent.Add(this, &Player::UpdateSkin);
-  PlayerData::GetInstance()->OnThemeColorChangedEvent.Add(this, &Player::UpdateColor);
-}
-
-void Player::OnDestroy() {
-  PlayerData::GetInstance()->OnSkinIdChangedEvent.Remove(this, &Player::UpdateSkin);
-  PlayerData::GetInstance()->OnThemeColorChangedEvent.Remove(this, &Player::UpdateColor);
+  PlayerData* profile = PlayerData::GetInstance();
+  skinChanged_ = ScopedSubscription(profile->OnSkinIdChangedEvent, this, &Player::UpdateSkin);
+  colorChanged_ = ScopedSubscription(profile->OnThemeColorChangedEvent, this, &Player::UpdateColor);
 }
 
 void Player::Start() { gameObject().SetTag("Player"); }

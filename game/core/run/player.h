@@ -2,6 +2,7 @@
 // Player: the car. Applies the selected skin, keeps the trail coloured, reacts to the finish
 // line and detects the end of the level.
 #include "engine/base/color.h"
+#include "engine/events/event.h"
 #include "engine/render/effects/trail_renderer.h"
 #include "engine/scene/component.h"
 #include "game/core/hazards/path_follower.h"
@@ -45,10 +46,11 @@ class Player : public Behaviour<Player> {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void PrepareLevel(RoadPath* roadPath, const char* trailShader);
+
+  ScopedSubscription skinChanged_, colorChanged_;  // the profile's, from Awake on
 };
 
 }  // namespace hl

@@ -37,14 +37,13 @@ void DailyRewardsInterface::Awake() {
 
 void DailyRewardsInterface::OnEnable() {
   if (!dailyRewards) return;
-  dailyRewards->onClaimPrize.Add(this, &DailyRewardsInterface::OnClaimPrize);
-  dailyRewards->onInitialize.Add(this, &DailyRewardsInterface::OnInitialize);
+  prizeClaimed_ = hl::ScopedSubscription(dailyRewards->onClaimPrize, this, &DailyRewardsInterface::OnClaimPrize);
+  initialized_ = hl::ScopedSubscription(dailyRewards->onInitialize, this, &DailyRewardsInterface::OnInitialize);
 }
 
 void DailyRewardsInterface::OnDisable() {
-  if (!dailyRewards) return;
-  dailyRewards->onClaimPrize.Remove(this, &DailyRewardsInterface::OnClaimPrize);
-  dailyRewards->onInitialize.Remove(this, &DailyRewardsInterface::OnInitialize);
+  prizeClaimed_.Reset();
+  initialized_.Reset();
 }
 
 void DailyRewardsInterface::Start() {

@@ -5,6 +5,7 @@
 // The window opens by itself at start when a reward waits (or always, with keepOpen).
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/resources/component_registry.h"
 #include "engine/scene/component.h"
 
@@ -75,6 +76,7 @@ class DailyRewardsInterface : public hl::Behaviour<DailyRewardsInterface> {
   void ArrangeCards();
   bool windowShown_ = false;  // what the report last said
   long long shownSecondsLeft_ = -1;  // the whole seconds the countdown text shows
+  hl::ScopedSubscription prizeClaimed_, initialized_;  // the calendar's, while enabled
 };
 
 }  // namespace GameModule::Retention

@@ -25,11 +25,12 @@ void UnlockHumanSkinOrRandom(int skinId) {
 void IntegrationDailyRewards::Awake() { dailyRewards = GetComponent<DailyRewards>(); }
 
 void IntegrationDailyRewards::OnEnable() {
-  if (dailyRewards) dailyRewards->onClaimPrize.Add(this, &IntegrationDailyRewards::OnClaimPrizeDailyRewards);
+  if (dailyRewards)
+    prizeClaimed_ = hl::ScopedSubscription(dailyRewards->onClaimPrize, this, &IntegrationDailyRewards::OnClaimPrizeDailyRewards);
 }
 
 void IntegrationDailyRewards::OnDisable() {
-  if (dailyRewards) dailyRewards->onClaimPrize.Remove(this, &IntegrationDailyRewards::OnClaimPrizeDailyRewards);
+  prizeClaimed_.Reset();
 }
 
 void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {

@@ -2,6 +2,7 @@
 // IntegrationDailyRewards: gives a claimed calendar day to the player — coins to the profile,
 // skins and decorations through their catalogues (first the calendar's own pick: car skin 15,
 // human skins 21 on day 4 and 23 on day 7, decoration 2; once owned, a random one).
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 
 namespace GameModule::Retention {
@@ -23,6 +24,9 @@ class IntegrationDailyRewards : public hl::Behaviour<IntegrationDailyRewards> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  hl::ScopedSubscription prizeClaimed_;  // while enabled
 };
 
 }  // namespace GameModule::Retention

@@ -33,11 +33,11 @@ void BonusChestPanel::OnEnable() {
   Show(btn_Open, true);
   StartCoroutine(ShowSkipRoutine());
   ShowItems(false);
-  GameAd::EventUserRewardReceived.Add(this, &BonusChestPanel::GetReward);
+  rewardReceived_ = ScopedSubscription(GameAd::EventUserRewardReceived, this, &BonusChestPanel::GetReward);
 }
 
 void BonusChestPanel::OnDisable() {
-  GameAd::EventUserRewardReceived.Remove(this, &BonusChestPanel::GetReward);
+  rewardReceived_.Reset();
   RequestRewardedAd(false);
 }
 

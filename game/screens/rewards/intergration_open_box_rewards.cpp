@@ -8,11 +8,12 @@
 namespace hl {
 
 void IntergrationOpenBoxRewards::OnEnable() {
-  if (openBoxRewards) openBoxRewards->EventOnGetReward.Add(this, &IntergrationOpenBoxRewards::GetReward);
+  if (openBoxRewards)
+    rewardGot_ = ScopedSubscription(openBoxRewards->EventOnGetReward, this, &IntergrationOpenBoxRewards::GetReward);
 }
 
 void IntergrationOpenBoxRewards::OnDisable() {
-  if (openBoxRewards) openBoxRewards->EventOnGetReward.Remove(this, &IntergrationOpenBoxRewards::GetReward);
+  rewardGot_.Reset();
 }
 
 void IntergrationOpenBoxRewards::GetReward(Reward reward) {

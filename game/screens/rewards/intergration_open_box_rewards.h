@@ -1,6 +1,7 @@
 #pragma once
 // IntergrationOpenBoxRewards: pays what the pick-a-chest screen hands out — coins to the
 // profile, skins through the catalogue — while it is enabled.
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "game/screens/rewards/chest_reward.h"
 
@@ -17,6 +18,9 @@ class IntergrationOpenBoxRewards : public Behaviour<IntergrationOpenBoxRewards> 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  ScopedSubscription rewardGot_;  // while enabled
 };
 
 }  // namespace hl

@@ -39,11 +39,7 @@ std::string OnlineReward::FormatCountDown(float seconds) {
 }
 
 void OnlineReward::Awake() {
-  if (btn_GetReward) btn_GetReward->onClick.Add(this, &OnlineReward::OnClickBtnGetReward);
-}
-
-void OnlineReward::OnDestroy() {
-  if (btn_GetReward) btn_GetReward->onClick.Remove(this, &OnlineReward::OnClickBtnGetReward);
+  if (btn_GetReward) getRewardClick_ = ScopedSubscription(btn_GetReward->onClick, this, &OnlineReward::OnClickBtnGetReward);
 }
 
 void OnlineReward::Start() {

@@ -4,6 +4,7 @@
 // button wiggles until tapped; after the third the widget hides itself. Nothing is stored.
 #include <string>
 
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 
 namespace hl {
@@ -34,9 +35,9 @@ class OnlineReward : public Behaviour<OnlineReward> {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
+  ScopedSubscription getRewardClick_;
   int shownSeconds_ = -1;  // the whole seconds the text shows
 };
 

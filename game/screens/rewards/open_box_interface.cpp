@@ -32,7 +32,7 @@ void OpenBoxInterface::OnEnable() {
   if (btn_Close) btn_Close->gameObject().SetActive(false);
   CancelInvoke("ShowClose");
   if (openBoxRewards) {
-    openBoxRewards->EventOnRefresh.Add(this, &OpenBoxInterface::OnRefresh);
+    refreshed_ = ScopedSubscription(openBoxRewards->EventOnRefresh, this, &OpenBoxInterface::OnRefresh);
     openBoxRewards->Refresh();
   }
   keyNum = KeysPerOpening;
@@ -42,7 +42,7 @@ void OpenBoxInterface::OnEnable() {
 }
 
 void OpenBoxInterface::OnDisable() {
-  if (openBoxRewards) openBoxRewards->EventOnRefresh.Remove(this, &OpenBoxInterface::OnRefresh);
+  refreshed_.Reset();
 }
 
 Image* OpenBoxInterface::KeyImage(int i) const {

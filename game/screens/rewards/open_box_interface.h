@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 
@@ -50,6 +51,7 @@ class OpenBoxInterface : public Behaviour<OpenBoxInterface> {
  private:
   Routine RefreshKeys();
   Image* KeyImage(int i) const;
+  ScopedSubscription refreshed_;  // while enabled
 };
 
 }  // namespace hl

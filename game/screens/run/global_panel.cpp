@@ -17,11 +17,9 @@ int GlobalPanel::ShownNumber(std::string_view text) {
 
 void GlobalPanel::Awake() {
   PlayerData* profile = PlayerData::GetInstance();
-  profile->OnCoinChangedEvent.Add(this, &GlobalPanel::UpdateCoin);
+  coinChanged_ = ScopedSubscription(profile->OnCoinChangedEvent, this, &GlobalPanel::UpdateCoin);
   UpdateCoin(profile->Coin());
 }
-
-void GlobalPanel::OnDestroy() { PlayerData::GetInstance()->OnCoinChangedEvent.Remove(this, &GlobalPanel::UpdateCoin); }
 
 void GlobalPanel::UpdateCoin(int coin) {
   Text* text = text_Coin.get();

@@ -3,6 +3,7 @@
 // total of the profile over one second.
 #include <string_view>
 
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
 
@@ -21,7 +22,9 @@ class GlobalPanel : public Behaviour<GlobalPanel> {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
+
+ private:
+  ScopedSubscription coinChanged_;  // the profile's, from Awake on
 };
 
 }  // namespace hl

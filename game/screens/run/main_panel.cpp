@@ -23,11 +23,8 @@ void TakeWidget(RectTransform* widget, GameObject& screen) {
 }
 
 void MainPanel::Awake() {
-  PlayerData::GetInstance()->OnLevelProgressChangedEvent.Add(this, &MainPanel::ChangeLevelProgress);
-}
-
-void MainPanel::OnDestroy() {
-  PlayerData::GetInstance()->OnLevelProgressChangedEvent.Remove(this, &MainPanel::ChangeLevelProgress);
+  progressChanged_ =
+      ScopedSubscription(PlayerData::GetInstance()->OnLevelProgressChangedEvent, this, &MainPanel::ChangeLevelProgress);
 }
 
 void MainPanel::ChangeLevelProgress(float fillAmount) {

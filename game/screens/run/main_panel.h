@@ -1,6 +1,7 @@
 #pragma once
 // MainPanel: the in-run screen — the two level numbers and the level-progress bar (in a bonus
 // level, the bonus caption instead of the bar).
+#include "engine/events/event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -23,7 +24,9 @@ class MainPanel : public Behaviour<MainPanel> {
  protected:
   void Awake() override;
   void OnEnable() override;
-  void OnDestroy() override;
+
+ private:
+  ScopedSubscription progressChanged_;  // the profile's, from Awake on
 };
 
 // The shared level-progress widget a screen names, or the screen manager's when it names none.

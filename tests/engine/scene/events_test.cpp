@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,13 +58,48 @@ TEST(EventTest, CopyStartsEmptyAndScopedSubscriptionUnsubscribes) {
   Event<> e;
   int hits = 0;
   {
-    ScopedSubscription<> s(e, [&] { ++hits; });
+    ScopedSubscription s(e, [&] { ++hits; });
     Event<> copy = e;
     EXPECT_FALSE(copy.HasSubscribers());
     e.Invoke();
   }
   e.Invoke();
   EXPECT_EQ(hits, 1);
+}
+
+// The scoped subscription holds its event's anchor, not the event: an event that dies first
+// leaves it expired (its reset touches nothing), and a moved event takes its subscriptions along.
+TEST(EventTest, AScopedSubscriptionOutlivesItsEventAndFollowsItsMoves) {
+  int hits = 0;
+  auto dying = std::make_unique<Event<int>>();
+  ScopedSubscription orphan(*dying, [&](int) { ++hits; });
+  EXPECT_TRUE(orphan.active());
+  dying.reset();
+  EXPECT_FALSE(orphan.active());
+  orphan.Reset();  // the event is gone: nothing to remove, nothing touched
+
+  Event<int> first;
+  ScopedSubscription moved(first, [&](int) { ++hits; });
+  Event<int> second = std::move(first);
+  second.Invoke(1);
+  EXPECT_EQ(hits, 1);
+  EXPECT_TRUE(moved.active());
+  moved.Reset();
+  second.Invoke(2);
+  EXPECT_EQ(hits, 1);
+  EXPECT_FALSE(second.HasSubscribers());
+
+  // Assigning over an event drops its own subscriptions: their scoped ends expire with them,
+  // and cannot remove a handler of the event that took their place.
+  Event<int> target;
+  ScopedSubscription replaced(target, [&](int) { hits += 100; });
+  Event<int> incoming;
+  ScopedSubscription kept(incoming, [&](int) { ++hits; });
+  target = std::move(incoming);
+  EXPECT_FALSE(replaced.active());
+  replaced.Reset();
+  target.Invoke(3);
+  EXPECT_EQ(hits, 2);
 }
 
 // Subscribes in Awake and never removes itself, as a careless component would.
