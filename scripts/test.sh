@@ -34,3 +34,12 @@ if [[ "${HL_SKIP_TSAN:-0}" != 1 ]]; then
   cmake --build --preset tsan
   SDL_AUDIODRIVER=dummy ctest --preset tsan -j "$jobs"
 fi
+
+# The browser build and its test in a real browser: scripts/web.sh builds the C libraries from
+# Debian's sources with emscripten (once, into build/web-deps) and the game into build/web, then
+# headless chromium plays it against the release game's run of the same seed
+# (tests/web/browser_test.py). HL_SKIP_WEB=1 leaves it out.
+if [[ "${HL_SKIP_WEB:-0}" != 1 ]]; then
+  echo "== web"
+  bash scripts/web.sh --test
+fi

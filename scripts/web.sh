@@ -46,5 +46,6 @@ cmake --build build/web-cmake -j "$jobs"
 echo "web: built $root/build/web"
 
 if [[ "${1:-}" == "--test" ]]; then
-  /usr/bin/python3 tests/web/browser_test.py build/web
+  # Debian's python: python3-websocket is installed for it.
+  /usr/bin/python3 tests/web/browser_test.py build/web --desktop build/release/bin/hazard-lane
 fi

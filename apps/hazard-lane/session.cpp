@@ -174,7 +174,7 @@ bool Session::OpenSave() {
       return false;
     }
     // Each commit is made to last where the platform needs it (the browser's IndexedDB).
-    PreferenceStore::OnFileWritten(&SaveSync::FileWritten);
+    PreferenceStore::OnFileWritten([] { SaveSync::FileWritten(PreferenceStore::File()); });
     PreferenceStore::Open(save);  // a failure is reported by the store; play goes on in memory
     if (replay_) {
       for (const auto& [key, value] : replay_->header().prefs.items()) {

@@ -3,7 +3,7 @@
 namespace hl {
 
 // The file system keeps every write that returned.
-void SaveSync::FileWritten() {}
+void SaveSync::FileWritten(const std::filesystem::path&) {}
 int SaveSync::CopiesDone() { return 0; }
 
 }  // namespace hl

@@ -54,16 +54,22 @@
                 'The game is already running in another tab or window of this browser. ' +
                 'Close it (or switch to it) to play here: two copies would overwrite each other\'s progress.');
   }
+  // A tab of the game closed or reloaded a moment ago lets go of the lock shortly: a held lock
+  // is asked for again for kRetryMs before the page gives up.
+  const kRetryMs = 2000, kRetryEveryMs = 200;
   function holdSaveLock(start) {
     if (navigator.locks && navigator.locks.request) {
-      navigator.locks.request(kLockName, {ifAvailable: true}, (lock) => {
+      const giveUpAt = Date.now() + kRetryMs;
+      const ask = () => navigator.locks.request(kLockName, {ifAvailable: true}, (lock) => {
         if (!lock) {
-          refuse();
+          if (Date.now() < giveUpAt) setTimeout(ask, kRetryEveryMs);
+          else refuse();
           return undefined;
         }
         start();
         return new Promise(() => {});  // held until the page goes
       });
+      ask();
       return;
     }
     const me = Math.random().toString(36).slice(2) + Date.now().toString(36);
@@ -168,6 +174,8 @@
     },
   };
   window.Module = Module;
+  // The running game's own view (web_probe.cpp) as JSON text, for tests and the figures script.
+  window.hlProbe = () => (Module.hlLoopStarted && Module._hl_probe ? Module.UTF8ToString(Module._hl_probe()) : '');
 
   // A file that fails to download (the packed assets, the game's code) says so on the page.
   addEventListener('error', (event) => {
