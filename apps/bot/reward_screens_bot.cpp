@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/ads/mediation/game_ad.h"
 #include "game/config/mopub_ad_unit.h"
+#include "game/screens/run/quit_panel.h"
 #include "game/screens/rewards/bonus_chest_panel.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "game/screens/rewards/online_reward.h"
@@ -39,6 +40,9 @@ bool RewardedAdLoading() {
 GameObject* RewardScreensBot::TapTarget() {
   const float now = Time::unscaledTime();
   waiting_ = false;
+  // The "Quit?" box (a Back key in a replay): play on.
+  if (auto* quit = Shown<QuitPanel>("QuitPanel"))
+    if (GameObject* resume = Tappable(quit->btn_Resume)) return resume;
   if (auto* calendar = Shown<GameModule::Retention::DailyRewardsInterface>("DailyRewardPanel");
       calendar && calendar->panel && calendar->panel->activeInHierarchy()) {
     if (GameObject* ok = Tappable(calendar->buttonCloseReward)) return ok;

@@ -30,6 +30,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/scenes/game_scene_setup.h"
 #include "game/screens/daily_rewards/daily_rewards.h"
+#include "game/screens/run/back_key.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "sdk/admob/test_network.h"
 #include "sdk/runtime/sdk_runtime.h"
@@ -199,8 +200,9 @@ void Session::WireLoop() {
       ReplayInput();
     else
       PumpInput();
-    // Esc on the desk is the phone's Back key: it leaves the game.
-    if (Input::GetKeyDown(KeyCode::Escape)) AppLifecycle::RequestQuit("Back key");
+    // Esc on the desk is the phone's Back key: the game scene answers it (closes the panel on
+    // top, or asks before quitting); elsewhere it leaves at once.
+    if (Input::GetKeyDown(KeyCode::Escape) && !BackKey::Instance) AppLifecycle::RequestQuit("Back key");
     if (recorder_ && AppLifecycle::QuitRequested() && !quitRecorded_) {
       thisFrame_.quit = AppLifecycle::QuitReason();
       quitRecorded_ = true;

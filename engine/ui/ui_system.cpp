@@ -385,6 +385,12 @@ GameObject* UiSystem::pressTarget() {
   return c ? &c->gameObject() : nullptr;
 }
 
+void UiSystem::HandOverPress() {
+  Press& p = S().press;
+  if (!p.active) return;
+  CancelPress(p.lastPosition);
+}
+
 Graphic* UiSystem::Raycast(Vector2 screenPosition) {
   const Element* e = Hit(screenPosition);
   return e ? e->graphic.get() : nullptr;

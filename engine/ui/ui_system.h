@@ -58,6 +58,9 @@ class UiSystem {
   static bool pressTaken();
   // The object whose handler holds the current press, or null.
   static GameObject* pressTarget();
+  // Hands the current press over to the game: its widget hears it lifted (it will not click) and
+  // pressTaken() is false until the finger lifts (a press that starts the run also drives).
+  static void HandOverPress();
   // Topmost raycast-target graphic at a screen point, from the last layout; null when none.
   static Graphic* Raycast(Vector2 screenPosition);
   static bool IsPointerOverWidget(Vector2 screenPosition) { return Raycast(screenPosition) != nullptr; }

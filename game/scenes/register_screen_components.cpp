@@ -1,9 +1,11 @@
 // Scene-file names and fields of the screens around a run.
 #include "engine/resources/component_registry.h"
 #include "game/core/sound/button_sound.h"
+#include "game/screens/run/back_key.h"
 #include "game/screens/run/global_panel.h"
 #include "game/screens/run/main_panel.h"
 #include "game/screens/run/next_level_panel.h"
+#include "game/screens/run/quit_panel.h"
 #include "game/screens/run/restart_panel.h"
 #include "game/screens/run/start_panel.h"
 #include "game/core/ui/ui_manager.h"
@@ -38,6 +40,16 @@ void RegisterScreenComponents() {
       {"text_Coin", &GlobalPanel::text_Coin},
   });
   ComponentRegistry::Register<ButtonSound>("ButtonSound");
+  ComponentRegistry::Register<QuitPanel>("QuitPanel", {
+      {"btn_Quit", &QuitPanel::btn_Quit},
+      {"btn_Resume", &QuitPanel::btn_Resume},
+  });
+  ComponentRegistry::Register<BackKey>("BackKey", {
+      {"quitPanel", &BackKey::quitPanel},
+  });
+  ComponentRegistry::Register<BackTarget>("BackTarget", {
+      {"button", &BackTarget::button},
+  });
   ComponentRegistry::Register<NextLevelPanel>("NextLevelPanel", {
       {"trans_LevelProgressBG", &NextLevelPanel::trans_LevelProgressBG},
       {"btn_ClaimQuituple", &NextLevelPanel::btn_ClaimQuituple},

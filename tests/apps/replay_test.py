@@ -102,7 +102,8 @@ finishes = [l for l in b if l["event"] == "level_finish"]
 check(len(finishes) >= 1, f"the killed recording kept the frames up to its first finished level: {len(b)} of {len(a)} lines")
 
 # 2. A player's input, written by hand as a bug report would carry it: claim the login calendar,
-# tap to start, hold to drive, let go, hold again, then the Back key.
+# tap to start, hold to drive, let go, hold again, then the Back key (the "Quit?" box) and the
+# Back key again (quit).
 header = json.loads(open(path("bot.replay")).readline())
 # No launch ad to close: the game scene comes about a second in, then the player taps.
 header.update({"autoplay": False, "levels": -1, "seed": 3, "ads_seed": 3, "ads": "fill=0,latency=0"})
@@ -119,6 +120,7 @@ frames = [{"t": step, "n": 125},
           {"t": step, "in": [["p", 1, 270.0, 600.0]]}, {"t": step, "n": 180},
           {"t": step, "in": [["p", 0, 270.0, 600.0]]}, {"t": step, "n": 60},
           {"t": 1 / 30, "in": [["p", 1, 250.0, 610.0]]}, {"t": 1 / 30, "n": 90},
+          {"t": step, "in": [["k", ESCAPE, 1]]}, {"t": step, "in": [["k", ESCAPE, 0]]}, {"t": step, "n": 30},
           {"t": step, "in": [["k", ESCAPE, 1]]}, {"t": step, "n": 120}]
 with open(path("player.replay"), "w") as f:
     f.write(json.dumps(header) + "\n" + "".join(json.dumps(fr) + "\n" for fr in frames))
@@ -130,7 +132,11 @@ check(a == b, "a replay recorded again replays the same")
 events = [l["event"] for l in a]
 check("game_start" in events, f"the tap started the run: {events}")
 check(a and a[-1]["event"] == "summary" and a[-1].get("quit") == "Back key", f"the Back key ended it: {a[-1:]}")
-check(a and a[-1]["frames"] == 125 + 2 + 30 + 2 + 30 + 2 + 30 + 1 + 180 + 1 + 60 + 1 + 90 + 1, f"it stopped at the Back key: {a[-1:]}")
+quit_box = [l for l in a if l["event"] == "panel" and l.get("name") == "QuitPanel"]
+check(quit_box[:1] == [{"event": "panel", "frame": quit_box[0]["frame"], "name": "QuitPanel", "shown": True}] if quit_box else False,
+      f"the first Back key asked before quitting: {quit_box}")
+check(a and a[-1]["frames"] == 125 + 2 + 30 + 2 + 30 + 2 + 30 + 1 + 180 + 1 + 60 + 1 + 90 + 1 + 1 + 30 + 1,
+      f"it stopped at the second Back key: {a[-1:]}")
 
 # 3. Damaged replay files: one line each, naming the file (and the line), exit status 2.
 good_header = json.dumps(header)

@@ -23,9 +23,15 @@ void LevelManager::OnLevelBegin() {
   const bool bonus = RunFlow::Current() && RunFlow::Current()->BonusLevelFlag();
   std::string color;
   if (bonus) {
-    currentLevelIndex = Random::Range(0, roadCount);
+    // One road per bonus level: building it again (back from the customize screen, to show new
+    // scenery) keeps the road the bonus began on.
+    const int level = PlayerData::GetInstance()->CurLevel();
+    if (bonusRoadLevel_ != level || currentLevelIndex < 0 || currentLevelIndex >= roadCount)
+      currentLevelIndex = Random::Range(0, roadCount);
+    bonusRoadLevel_ = level;
     color = BonusObstacleColor;
   } else {
+    bonusRoadLevel_ = 0;
     currentLevelIndex = PlayerData::GetInstance()->CurLevel() - 1;
     if (currentLevelIndex > roadCount - 1 || currentLevelIndex < 0) currentLevelIndex = Random::Range(0, roadCount);
     color = CommonObstacleColor;

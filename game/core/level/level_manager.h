@@ -53,6 +53,9 @@ class LevelManager : public Behaviour<LevelManager> {
   GameObject* CreateSubByDistance(TemplateRef tmpl, float distance, const Vector3& posOffset, float localScale);
   GameObject* CreateSub(TemplateRef tmpl, const Vector3& pos, const Quaternion& q, const Vector3& posOffset,
                         float localScale);
+
+ private:
+  int bonusRoadLevel_ = 0;  // the level number whose bonus road is currentLevelIndex (0: none)
 };
 
 }  // namespace hl

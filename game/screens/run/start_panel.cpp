@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
 #include "engine/tween/transform_tweens.h"
 #include "game/core/sound/audio_manager.h"
 #include "game/core/run/game_manager.h"
@@ -50,6 +52,16 @@ void StartPanel::OnClickBtnDailyReward() {
   GameObject* screen = UIManager::Instance->GetPanel("DailyRewardPanel");
   auto* calendar = screen ? screen->GetComponent<GameModule::Retention::DailyRewardsInterface>() : nullptr;
   if (GameObject* window = calendar ? calendar->panel.get() : nullptr) window->SetActive(true);
+}
+
+void StartPanel::Update() {
+  // A finger that comes down on the tap area starts the run and keeps the press for driving.
+  Button* area = btn_TapToStart.get();
+  if (!area || !Input::GetMouseButtonDown(0) || UiSystem::pressTarget() != &area->gameObject()) return;
+  GameManager* gm = GameManager::Instance;
+  if (!gm || gm->hasStart) return;
+  UiSystem::HandOverPress();
+  OnClickTapToStart();
 }
 
 void StartPanel::OnClickTapToStart() {

@@ -1,6 +1,8 @@
 #pragma once
 // StartPanel: the start screen — level number, title logo, the customize / vibration / sound /
-// daily-reward buttons, and under them a full-screen tap area that starts the run.
+// daily-reward buttons, and under them a full-screen tap area that starts the run. The run
+// starts as the finger comes down on that area, and the same hold drives the car ("hold to
+// drive"); a click on it (a scripted tap) starts it too.
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -34,6 +36,7 @@ class StartPanel : public Behaviour<StartPanel> {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
 };
 
 }  // namespace hl

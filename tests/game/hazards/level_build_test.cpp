@@ -107,16 +107,23 @@ TEST_F(LevelBuildTest, EachLevelHasItsRoadUntilTheRoadsRunOutThenAnyRoad) {
     EXPECT_EQ(lm().mat_Obstacle->GetColor("_Color"), *Color::ParseHtml("#292929"));
     scene.Frame();
   }
-  // Past the last road, and on every bonus level: a random road, drawn again on a rebuild.
+  // Past the last road a random road, drawn again on a rebuild; every bonus level draws its
+  // road once, and building it again (back from the customize screen) keeps it.
   for (bool bonus : {false, true}) {
     std::set<int> seen;
     scene.gm().isBonusLevel = bonus;
-    PlayerData::GetInstance()->SetCurLevel(bonus ? 2 : roadCount() + 7);
+    PlayerData::GetInstance()->SetCurLevel(bonus ? 3 : roadCount() + 7);
     for (int i = 0; i < 40; ++i) {
+      if (bonus) PlayerData::GetInstance()->SetCurLevel(3 + 2 * i);
       lm().OnLevelBegin();
       ASSERT_GE(lm().currentLevelIndex, 0);
       ASSERT_LT(lm().currentLevelIndex, roadCount());
       seen.insert(lm().currentLevelIndex);
+      if (bonus) {
+        const int road = lm().currentLevelIndex;
+        lm().OnLevelBegin();
+        EXPECT_EQ(lm().currentLevelIndex, road) << "a bonus level's rebuild keeps its road";
+      }
       scene.Frame();
     }
     EXPECT_GT(seen.size(), 5u) << (bonus ? "bonus levels" : "levels past the last road") << " draw their road";

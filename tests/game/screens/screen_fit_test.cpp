@@ -20,6 +20,8 @@
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "game/screens/run/next_level_panel.h"
 #include "game/screens/rewards/open_box_interface.h"
+#include "game/screens/run/back_key.h"
+#include "game/screens/run/quit_panel.h"
 #include "game/screens/run/restart_panel.h"
 #include "game/screens/run/start_panel.h"
 #include "game/screens/rewards/reward_screens_flow.h"
@@ -143,6 +145,11 @@ TEST_P(ScreenFitTest, EveryScreenKeepsItsButtonsOnScreenAndOutOfTheBannerAndEver
   scene->Frames(2);
   ExpectButtonsFit("calendar, claimed");
   ExpectWayOut("calendar, claimed", calendar.buttonCloseWindow, [&] { return !calendar.panel->activeSelf(); });
+
+  BackKey::Instance->Press();
+  scene->Frames(2);
+  ExpectButtonsFit("quit box");
+  ExpectWayOut("quit box", Panel<QuitPanel>("QuitPanel").btn_Resume, [&] { return !Shown("QuitPanel"); });
 
   Tap(start.btn_Customize);
   scene->Frames(2);

@@ -90,6 +90,22 @@ TEST_F(StartAndRunTest, TapToStartStartsTheRunAndTheBarFollowsTheCar) {
   EXPECT_FLOAT_EQ(run.image_LevelProgress->fillAmount(), PlayerData::GetInstance()->LevelProgress());
 }
 
+TEST_F(StartAndRunTest, AHoldOnTheStartScreenStartsTheRunAndDrivesUntilLifted) {
+  UiSystem::Layout();
+  Rect r;
+  ASSERT_TRUE(UiSystem::ScreenRectOf(Panel<StartPanel>("StartPanel").btn_TapToStart->gameObject(), r));
+  at = {r.x + r.width / 2, r.y + r.height * 0.6f};
+  held = true;
+  scene->Frame();
+  EXPECT_TRUE(gm().hasStart) << "the run starts as the finger comes down";
+  scene->Seconds(1.0f);
+  Player* car = gm().playerManager->curPlayer.get();
+  EXPECT_GT(car->Speed(), 0.9f * gm().playerManager->maxSpeed) << "and the same hold drives";
+  held = false;
+  scene->Seconds(0.5f);
+  EXPECT_LT(car->Speed(), 1.0f) << "lifting brakes";
+}
+
 TEST_F(StartAndRunTest, BonusLevelShowsTheCaptionAndNoBar) {
   // Finish a level: the bar moves to the level-complete screen and stays there for the bonus.
   ui().ShowPanel("NextLevelPanel", true);
