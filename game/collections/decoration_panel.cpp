@@ -53,7 +53,7 @@ void DecorationPanel::Awake() {
 }
 
 void DecorationPanel::OnEnable() {
-  GameAd::EventUserRewardReceived.Add(this, &DecorationPanel::Get300CoinReward);
+  rewardedAd_.Listen(this, &DecorationPanel::Get300CoinReward);
   if (!setUp_) return;
   // Unlocks made elsewhere while the screen was hidden show now.
   for (auto& item : items)
@@ -62,12 +62,8 @@ void DecorationPanel::OnEnable() {
 }
 
 void DecorationPanel::OnDisable() {
-  GameAd::EventUserRewardReceived.Remove(this, &DecorationPanel::Get300CoinReward);
+  rewardedAd_.StopListening();
   if (GameAd::ins && !MoPubAdUnit::FirstRewardedVideoAdUnit().empty()) GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), false, "unknown");
-}
-
-void DecorationPanel::OnDestroy() {
-  GameAd::EventUserRewardReceived.Remove(this, &DecorationPanel::Get300CoinReward);
 }
 
 int DecorationPanel::ShownId() const {

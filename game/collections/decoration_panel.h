@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "game/collections/decoration_ui_item.h"
+#include "game/ads/mediation/rewarded_ad_screen.h"
 
 namespace hl {
 
@@ -48,7 +49,6 @@ class DecorationPanel : public Behaviour<DecorationPanel> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void Browse(int index);
@@ -56,6 +56,7 @@ class DecorationPanel : public Behaviour<DecorationPanel> {
   void RefreshUnlockButton();
   bool setUp_ = false;
   ScopedSubscription released_;  // the scroll view's pointer-up, from set-up on
+  RewardedAdScreen rewardedAd_;  // while enabled
 };
 
 }  // namespace hl

@@ -55,13 +55,13 @@ void SkinPanel::Awake() { Setup(); }
 
 void SkinPanel::OnEnable() {
   if (!Setup()) return;
-  GameAd::EventUserRewardReceived.Add(this, &SkinPanel::GetReward);
+  rewardedAd_.Listen(this, &SkinPanel::GetReward);
   skinUnlocked_ = ScopedSubscription(SkinDataManager::OnSkinUnlockedEvent, this, &SkinPanel::OnSkinUnlocked);
   RefreshRandomButtons();
 }
 
 void SkinPanel::OnDisable() {
-  GameAd::EventUserRewardReceived.Remove(this, &SkinPanel::GetReward);
+  rewardedAd_.StopListening();
   skinUnlocked_.Reset();
   if (GameAd::ins && !MoPubAdUnit::FirstRewardedVideoAdUnit().empty()) GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), false, "unknown");
   // A paid random unlock never waits for the screen to come back. When the screen goes with its
@@ -69,10 +69,6 @@ void SkinPanel::OnDisable() {
   for (const GameObject* o = &gameObject(); o; o = o->parent())
     if (o->IsDestroyQueued()) return;
   FinishUnlocks();
-}
-
-void SkinPanel::OnDestroy() {
-  GameAd::EventUserRewardReceived.Remove(this, &SkinPanel::GetReward);
 }
 
 void SkinPanel::SelectCell(int id, ProfileSkin profile) {

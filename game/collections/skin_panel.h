@@ -21,6 +21,7 @@
 #include "engine/ui/button.h"
 #include "game/core/profile/skin_data_manager.h"
 #include "game/collections/skin_item.h"
+#include "game/ads/mediation/rewarded_ad_screen.h"
 
 namespace hl {
 
@@ -66,7 +67,6 @@ class SkinPanel : public Behaviour<SkinPanel> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   // One bought random unlock while its animation runs.
@@ -78,6 +78,7 @@ class SkinPanel : public Behaviour<SkinPanel> {
   };
 
   ScopedSubscription skinUnlocked_;  // the catalogue's, while enabled
+  RewardedAdScreen rewardedAd_;      // while enabled
 
   Routine UnlockRandomRoutine(int btnIndex);
   void FinishUnlock(int page);

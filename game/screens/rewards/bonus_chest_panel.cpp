@@ -33,11 +33,11 @@ void BonusChestPanel::OnEnable() {
   Show(btn_Open, true);
   StartCoroutine(ShowSkipRoutine());
   ShowItems(false);
-  rewardReceived_ = ScopedSubscription(GameAd::EventUserRewardReceived, this, &BonusChestPanel::GetReward);
+  rewardedAd_.Listen(this, &BonusChestPanel::GetReward);
 }
 
 void BonusChestPanel::OnDisable() {
-  rewardReceived_.Reset();
+  rewardedAd_.StopListening();
   RequestRewardedAd(false);
 }
 

@@ -3,9 +3,9 @@
 // button shows after 2 s and closes the screen without reward; after the reward the screen
 // closes by itself 1.5 s later. It listens for rewards only while shown, so an ad watched for
 // another screen never pays it.
-#include "engine/events/event.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/component.h"
+#include "game/ads/mediation/rewarded_ad_screen.h"
 
 namespace hl {
 
@@ -37,7 +37,7 @@ class BonusChestPanel : public Behaviour<BonusChestPanel> {
   Routine ShowSkipRoutine();
   Routine Hide();
   bool rewarded_ = false;  // this showing has paid
-  ScopedSubscription rewardReceived_;  // while shown
+  RewardedAdScreen rewardedAd_;  // while shown
 };
 
 }  // namespace hl

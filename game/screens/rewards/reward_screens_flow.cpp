@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/run/game_manager.h"
+#include "game/ads/mediation/rewarded_ad_screen.h"
 #include "game/core/ui/ui_manager.h"
 
 namespace hl {
@@ -14,19 +15,13 @@ bool PanelShown(const char* name) {
 }
 }  // namespace
 
-bool RewardScreensFlow::RewardedAdScreenShown() {
-  for (const char* name : {"NextLevelPanel", "RevivePanel", "CustomizePanel", BonusChestPanelName})
-    if (PanelShown(name)) return true;
-  return false;
-}
-
 void RewardScreensFlow::Awake() {
   hl::RewardSprites::Ensure();
   if (btn_BonusChest) btn_BonusChest->onClick.Add(this, &RewardScreensFlow::OnClickBtnBonusChest);
 }
 
 void RewardScreensFlow::OnClickBtnBonusChest() {
-  if (!UIManager::Instance || RewardedAdScreenShown()) return;
+  if (!UIManager::Instance || RewardedAdScreen::AnyShown()) return;
   UIManager::Instance->ShowPanel(BonusChestPanelName, true);
 }
 
@@ -51,7 +46,7 @@ void RewardScreensFlow::LateUpdate() {
     g->interactable = g->blocksRaycasts = onStart;
   }
   if (btn_BonusChest) {
-    const bool offer = onStart && gm && gm->AdReady() && !RewardedAdScreenShown();
+    const bool offer = onStart && gm && gm->AdReady() && !RewardedAdScreen::AnyShown();
     if (btn_BonusChest->gameObject().activeSelf() != offer) btn_BonusChest->gameObject().SetActive(offer);
   }
 }

@@ -3,7 +3,7 @@
 // claim of every bonus level; the start screen gets a chest button while a rewarded ad is ready,
 // which opens the bonus chest; the online reward shows with the start screen.
 // At most one screen that pays for a rewarded ad is up at a time: the chest button hides while
-// another one is shown.
+// another one is shown (RewardedAdScreen::AnyShown, game/ads/mediation/rewarded_ad_screen.h).
 #include "engine/scene/component.h"
 
 namespace hl {
@@ -22,8 +22,6 @@ class RewardScreensFlow : public Behaviour<RewardScreensFlow> {
   // tapped only with the start screen.
   Ref<CanvasGroup> onlineReward;
 
-  // Whether a screen that pays for a rewarded ad is shown now.
-  static bool RewardedAdScreenShown();
   void OnClickBtnBonusChest();
 
  protected:

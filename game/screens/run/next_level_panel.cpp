@@ -35,29 +35,18 @@ void NextLevelPanel::Awake() {
   }
 }
 
-void NextLevelPanel::OnDestroy() { Subscribe(false); }
-
-void NextLevelPanel::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  if (on)
-    GameAd::EventUserRewardReceived.Add(this, &NextLevelPanel::GetQuitupleCoinReward);
-  else
-    GameAd::EventUserRewardReceived.Remove(this, &NextLevelPanel::GetQuitupleCoinReward);
-}
-
 void NextLevelPanel::OnEnable() {
   claimed_ = false;
   for (const Ref<Button>* b : {&btn_Claim, &btn_Skip, &btn_ClaimQuituple})
     if (Button* button = b->get()) button->SetInteractable(true);
   if (PlayerData::GetInstance()->CurLevel() % 2 == 0) ShowFirst(MoPubAdUnit::InterstitialAdUnits(), true);
-  Subscribe(true);
+  rewardedAd_.Listen(this, &NextLevelPanel::GetQuitupleCoinReward);
   TakeWidget(LevelProgressWidget(trans_LevelProgressBG), gameObject());
   StartCoroutine(ShowButtons(GameManager::Instance && GameManager::Instance->AdReady()));
 }
 
 void NextLevelPanel::OnDisable() {
-  Subscribe(false);
+  rewardedAd_.StopListening();
   ShowFirst(MoPubAdUnit::RewardedVideoAdUnits(), false);
   ShowFirst(MoPubAdUnit::InterstitialAdUnits(), false);
 }

@@ -6,6 +6,7 @@
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ads/mediation/rewarded_ad_screen.h"
 
 namespace hl {
 
@@ -38,13 +39,11 @@ class NextLevelPanel : public Behaviour<NextLevelPanel> {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   void Claim(int coin);
-  void Subscribe(bool on);
   bool claimed_ = false;
-  bool subscribed_ = false;
+  RewardedAdScreen rewardedAd_;  // while shown
 };
 
 }  // namespace hl

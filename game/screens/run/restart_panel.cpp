@@ -34,19 +34,8 @@ void RestartPanel::Awake() {
   if (Button* b = btn_Restart.get()) b->onClick.Add(this, &RestartPanel::OnClickBtnRestart);
 }
 
-void RestartPanel::OnDestroy() { Subscribe(false); }
-
-void RestartPanel::Subscribe(bool on) {
-  if (on == subscribed_) return;
-  subscribed_ = on;
-  if (on)
-    GameAd::EventUserRewardReceived.Add(this, &RestartPanel::ReviveReward);
-  else
-    GameAd::EventUserRewardReceived.Remove(this, &RestartPanel::ReviveReward);
-}
-
 void RestartPanel::OnEnable() {
-  Subscribe(true);
+  rewardedAd_.Listen(this, &RestartPanel::ReviveReward);
   TakeWidget(LevelProgressWidget(trans_LevelProgress), gameObject());
   if (Text* t = text_LevelProgress.get()) t->SetText(CompletionText(PlayerData::GetInstance()->LevelProgress()));
   countDown_ = 1;
@@ -55,7 +44,7 @@ void RestartPanel::OnEnable() {
 }
 
 void RestartPanel::OnDisable() {
-  Subscribe(false);
+  rewardedAd_.StopListening();
   ShowFirst(MoPubAdUnit::RewardedVideoAdUnits(), false);
   ShowFirst(MoPubAdUnit::InterstitialAdUnits(), false);
 }

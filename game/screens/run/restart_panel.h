@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ads/mediation/rewarded_ad_screen.h"
 #include "engine/ui/text.h"
 
 namespace hl {
@@ -42,12 +43,10 @@ class RestartPanel : public Behaviour<RestartPanel> {
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
-  void Subscribe(bool on);
   void ShowCountDown();
-  bool subscribed_ = false;
+  RewardedAdScreen rewardedAd_;  // while shown
   float countDown_ = 1;  // the fill kept here too, so a screen without the ring still counts
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/clock.h"
+#include "game/ads/mediation/rewarded_ad_screen.h"
 #include "game/scenes/register_ads_components.h"
 #include "tests/game/ads/ads_fixture.h"
 
@@ -250,6 +251,33 @@ TEST_F(GameAdCoreTest, ACopyOfARunningCoreCarriesOnlyItsSettings) {
   EXPECT_TRUE(c->adList.empty());
   EXPECT_EQ(c->adFactory, nullptr);
   EXPECT_EQ(GameAd::ins, core);
+}
+
+// A screen that pays for rewarded ads listens while shown, and counts as shown exactly then;
+// a copy of it (a template copy of its screen) neither listens nor counts.
+TEST_F(GameAdCoreTest, ARewardedAdScreenPaysAndCountsOnlyWhileItListens) {
+  struct Screen {
+    int paid = 0;
+    void Pay() { ++paid; }
+  } screen;
+  {
+    RewardedAdScreen holder;
+    EXPECT_FALSE(RewardedAdScreen::AnyShown());
+    holder.Listen(&screen, &Screen::Pay);
+    EXPECT_TRUE(RewardedAdScreen::AnyShown());
+    RewardedAdScreen copy = holder;
+    EXPECT_FALSE(copy.listening());
+    GameAd::EventUserRewardReceived.Invoke();
+    EXPECT_EQ(screen.paid, 1) << "once, by the listener only";
+    holder.StopListening();
+    EXPECT_FALSE(RewardedAdScreen::AnyShown());
+    GameAd::EventUserRewardReceived.Invoke();
+    EXPECT_EQ(screen.paid, 1);
+    holder.Listen(&screen, &Screen::Pay);
+  }
+  EXPECT_FALSE(RewardedAdScreen::AnyShown()) << "a listener gone with its screen stops counting";
+  GameAd::EventUserRewardReceived.Invoke();
+  EXPECT_EQ(screen.paid, 1);
 }
 
 TEST_F(GameAdCoreTest, ImpressionsAndRewardsCarryTheLabelOfTheLastShowAdCall) {

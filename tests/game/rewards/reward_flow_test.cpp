@@ -3,6 +3,7 @@
 
 #include "engine/store/preference_store.h"
 #include "engine/ui/button.h"
+#include "game/ads/mediation/rewarded_ad_screen.h"
 #include "game/core/run/game_manager.h"
 #include "game/screens/daily_rewards/daily_rewards.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
@@ -64,14 +65,19 @@ TEST(RewardFlowTest, PickAChestComesAfterTheClaimOfABonusLevelOnly) {
   }
 }
 
+// Each screen that pays for a rewarded ad counts while it is shown, without a list of them.
 TEST(RewardFlowTest, TheBonusChestNeverOpensOverAnotherScreenThatPaysForAnAd) {
   test::LevelScene scene;
   GameObject* extras = UIManager::Instance->GetPanel("StartRewards");
   auto* flow = extras->GetComponent<RewardScreensFlow>();
-  UIManager::Instance->ShowPanel("RevivePanel", true);
-  flow->OnClickBtnBonusChest();
-  EXPECT_FALSE(Shown(RewardScreensFlow::BonusChestPanelName));
-  UIManager::Instance->ShowPanel("RevivePanel", false);
+  for (const char* payer : {"RevivePanel", "NextLevelPanel", "CustomizePanel"}) {
+    UIManager::Instance->ShowPanel(payer, true);
+    EXPECT_TRUE(RewardedAdScreen::AnyShown()) << payer;
+    flow->OnClickBtnBonusChest();
+    EXPECT_FALSE(Shown(RewardScreensFlow::BonusChestPanelName)) << payer;
+    UIManager::Instance->ShowPanel(payer, false);
+    EXPECT_FALSE(RewardedAdScreen::AnyShown()) << payer;
+  }
   flow->OnClickBtnBonusChest();
   EXPECT_TRUE(Shown(RewardScreensFlow::BonusChestPanelName));
   scene.Frame();
