@@ -96,6 +96,8 @@ bool Session::Start(const char* argv0) {
   RegisterAndroidStandIns();
   sdk::RegisterPlugins();
 
+  // A second copy on the same save is refused before it opens anything to look at.
+  if (!replay_ && !FolderFree()) return false;
   // A window unless asked not to; without a display, the headless demo.
   if (!options_.headless) {
     WindowOptions wo;
@@ -153,6 +155,19 @@ bool Session::Start(const char* argv0) {
   return true;
 }
 
+bool Session::FolderFree() {
+  const fs::path folder = options_.dataDir.empty() ? DataFolder::Default() : fs::absolute(options_.dataDir);
+  std::unique_ptr<FolderLock> probe;  // let go at once: OpenSave takes the lock it plays under
+  if (FolderLock::Acquire(folder, probe) != FolderLock::Result::HeldByAnother) return true;
+  AnotherCopyPlays(folder);
+  return false;
+}
+
+void Session::AnotherCopyPlays(const fs::path& folder) {
+  std::fprintf(stderr, "hazard-lane: another copy of the game is playing on the data folder %s; close it first\n",
+               folder.c_str());
+}
+
 bool Session::OpenSave() {
   // The demo is something to watch, not the player's game, and a replay brings its own save:
   // both play on a scratch folder.
@@ -170,8 +185,7 @@ bool Session::OpenSave() {
   if (saveWritable_) {
     // Two copies on one save would each overwrite the other's progress.
     if (FolderLock::Acquire(folder, lock_) == FolderLock::Result::HeldByAnother) {
-      std::fprintf(stderr, "hazard-lane: another copy of the game is playing on the data folder %s; close it first\n",
-                   folder.c_str());
+      AnotherCopyPlays(folder);
       return false;
     }
     // Each commit is made to last where the platform needs it (the browser's IndexedDB).
@@ -236,7 +250,8 @@ void Session::WireLoop() {
 
 void Session::PumpInput() {
   PumpResult pumped = Input::PumpEvents([](const SDL_Event& e) { AppLifecycle::HandleSdlEvent(e); });
-  if (window_ && window_->lost()) AppLifecycle::RequestQuit("the window was destroyed");
+  if (window_ && window_->lost())
+    AppLifecycle::RequestQuit(window_->connectionLost() ? "the display connection was lost" : "the window was destroyed");
   if (!recorder_) return;
   thisFrame_.input = std::move(pumped.changes);
   if (AppLifecycle::Minimised() != minimisedSeen_) thisFrame_.minimised = minimisedSeen_ = AppLifecycle::Minimised();

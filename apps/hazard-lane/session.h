@@ -52,6 +52,9 @@ class Session {
  private:
   // The data folder and the save in it; false (after one line) when another copy plays there.
   bool OpenSave();
+  // False (after one line) when another copy holds the data folder it would play on.
+  bool FolderFree();
+  static void AnotherCopyPlays(const std::filesystem::path& folder);
   void WireLoop();
   void TakeScreenshots();
   void Pace();

@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -33,6 +35,14 @@ LocalRect RectTransform::parentRect() const {
     if (auto* rt = p->GetComponent<RectTransform>()) return rt->rect();
   }
   return {};
+}
+
+Vector3 RectTransform::LaidOutPosition() {
+  std::vector<RectTransform*> chain;
+  for (GameObject* o = &gameObject(); o && !IsRootCanvas(*o); o = o->parent())
+    if (auto* rt = o->GetComponent<RectTransform>()) chain.push_back(rt);
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ApplyToTransform((*it)->parentRect());
+  return transform().position();
 }
 
 LocalRect RectTransform::rect() const {

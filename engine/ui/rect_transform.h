@@ -83,6 +83,10 @@ class RectTransform : public Behaviour<RectTransform> {
   // Layout use (not for a root canvas, which the canvas places): writes the pivot position into
   // the Transform, first taking in a position someone else set there.
   void ApplyToTransform(const LocalRect& parent);
+  // Places this widget and each one above it from their fields, as the layout pass would, also
+  // when hidden (the pass skips what is hidden), and returns the widget's world position: where
+  // an effect starts at a button that may never have been shown.
+  Vector3 LaidOutPosition();
   // Layout use: the object's UI components (cached here).
   UiParts& parts() { return parts_; }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/mesh_filter.h"
 #include "engine/render/system/mesh_renderer.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ads/mediation/game_ad.h"
 #include "game/collections/active_children.h"
 #include "game/config/mopub_ad_unit.h"
@@ -19,8 +20,7 @@ namespace hl {
 
 bool SkinPanel::Setup() {
   if (setUp_) return true;
-  if (!btn_Get100Coin.empty())
-    if (Button* b = btn_Get100Coin[0].get()) coinEffectPos = b->transform().position();
+  UpdateCoinEffectPos();
   skinItems.clear();
   std::vector<SkinItem*> found;
   CollectActiveDescendants(gameObject(), found);
@@ -52,6 +52,13 @@ bool SkinPanel::Setup() {
 }
 
 void SkinPanel::Awake() { Setup(); }
+
+void SkinPanel::UpdateCoinEffectPos() {
+  // Set up runs before the first layout pass: the button's place comes from its fields.
+  if (!btn_Get100Coin.empty())
+    if (Button* b = btn_Get100Coin[0].get())
+      if (auto* rt = b->GetComponent<RectTransform>()) coinEffectPos = rt->LaidOutPosition();
+}
 
 void SkinPanel::OnEnable() {
   if (!Setup()) return;
@@ -119,6 +126,7 @@ void SkinPanel::OnClickGet100Coin(int /*btnIndex*/) { AskAd(reward100Coin); }
 
 void SkinPanel::GetReward() {
   if (rewardType == reward100Coin) {
+    UpdateCoinEffectPos();  // where the button stands now: the screen may have been laid out anew
     if (EffectManager::Instance) EffectManager::Instance->ShowCoinGetEffect(AdCoins, coinEffectPos);
     PlayerData* p = PlayerData::GetInstance();
     p->SetCoin(p->Coin() + AdCoins);

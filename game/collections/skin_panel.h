@@ -89,6 +89,7 @@ class SkinPanel : public Behaviour<SkinPanel> {
   void OnSkinUnlocked(int id);
   void AskAd(const char* kind);
   bool Setup();
+  void UpdateCoinEffectPos();
 
   std::array<PendingUnlock, PageCount> pending_{};
   bool setUp_ = false;

@@ -55,6 +55,7 @@ void RegisterScreenComponents() {
       {"btn_ClaimQuituple", &NextLevelPanel::btn_ClaimQuituple},
       {"btn_Claim", &NextLevelPanel::btn_Claim},
       {"btn_Skip", &NextLevelPanel::btn_Skip},
+      {"text_Reward", &NextLevelPanel::text_Reward},
   });
   ComponentRegistry::Register<RestartPanel>("RestartPanel", {
       {"btn_Revive", &RestartPanel::btn_Revive},

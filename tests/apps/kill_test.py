@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Kill test: the headless autoplay game is killed with SIGKILL at seeded random moments and
-restarted on the same data folder each time. After every kill the save opens; every coin total
-a `coins` line announced is still there (a later total may have been written and not yet
-announced); the level never goes back; nothing unlocked is ever locked again.
+restarted on the same data folder each time. After every kill the save opens; the stored coins
+are the last total a `coins` line announced, or that total with one more change the kill kept
+from being announced (a change is one of the game's payouts or prices, or a step seen between
+two announced totals); the level never goes back; nothing unlocked is ever locked again.
 
 Usage: kill_test.py GAME [--kills N] [--seed S]"""
 import argparse
@@ -47,6 +48,11 @@ def unlocks(p):
 bought = {"PLAYER_SKIN_2": 1, "PLAYER_SKIN_7": 1, "PLAYER_DECORATION_3": 1, "PLAYER_COIN": 40}
 write_save(data, bought)
 
+# One change to the coins: a level's reward (plain or five times), a coin pile, the bonus chest,
+# the pick-a-chest's best card, an ad's 100 or 300, the online rewards; the random skin and a
+# decoration bought. Steps seen between announced totals (the calendar's and the chest cards'
+# amounts come from data) join them as the runs go.
+steps = {150, 750, 10, 764, 500, 100, 300, 30, 60, -1500, -3000}
 level = 1
 owned = unlocks(bought)
 announced_levels = 0
@@ -69,13 +75,17 @@ for kill in range(args.kills):
         failures.append(f"kill {kill}: started on level {begins[0]} after reaching level {level}")
     announced_levels += sum(l["event"] == "level_finish" for l in lines)
 
+    steps |= {b - a for a, b in zip(coins, coins[1:]) if b != a}
+
     after = prefs()
-    stored_coins = after.get("PLAYER_COIN", 0)
+    # A claim promised and not yet added is paid by the next start: it counts as stored.
+    stored_coins = after.get("PLAYER_COIN", 0) + after.get("PLAYER_PENDING_COIN", 0)
     if coins and stored_coins != coins[-1]:
         # Only a total written in the moment between its commit and its report line may differ.
         print(f"kill {kill}: stored {stored_coins} coins, last announced {coins[-1]} (a later total, written unannounced)")
-        if stored_coins in coins[:-1] and stored_coins != coins[-1]:
-            failures.append(f"kill {kill}: coins went back to {stored_coins} from the announced {coins[-1]}")
+        if stored_coins - coins[-1] not in steps:
+            failures.append(f"kill {kill}: stored {stored_coins} coins, neither the announced {coins[-1]} "
+                            f"nor one change after it")
     stored_level = after.get("PLAYER_CURRENT_LEVEL", 1)
     if stored_level < level or (begins and stored_level < begins[-1]):
         failures.append(f"kill {kill}: the save holds level {stored_level}, reached {max([level] + begins)}")

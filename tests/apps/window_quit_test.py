@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A game in a window ends cleanly however it is told to: its window destroyed by another program
-(today's window managers' "kill"), or the window manager's close request. Each time the frame is
-finished, the report's summary line says why, the exit status is 0 and the save opens again.
+(today's window managers' "kill"), the window manager's close request, or the X server dropping
+its connection (xdotool windowkill). Each time the frame is finished, the report's summary line
+says why, the exit status is 0 and the save opens again. A second copy on the same data folder is
+refused before it opens a window.
 Needs an X display (xvfb-run); skipped (status 77) without one."""
 import ctypes
 import ctypes.util
@@ -36,6 +38,7 @@ x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulo
                                    ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
                                    ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
 x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XKillClient.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 # Windows of other tests on the display come and go while we look: ignore errors about them.
 XErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 ignore_errors = XErrorHandler(lambda display, event: 0)
@@ -80,6 +83,10 @@ def destroy(display, window):
     x11.XDestroyWindow(display, window)
 
 
+def drop_connection(display, window):
+    x11.XKillClient(display, window)  # what xdotool windowkill does
+
+
 def ask_to_close(display, window):
     e = ClientMessage()
     e.type = 33  # ClientMessage
@@ -92,7 +99,8 @@ def ask_to_close(display, window):
 
 failures = []
 for what, act, reason in [("destroyed from outside", destroy, "the window was destroyed"),
-                          ("close request", ask_to_close, "window closed")]:
+                          ("close request", ask_to_close, "window closed"),
+                          ("connection dropped", drop_connection, "the display connection was lost")]:
     folder = tempfile.mkdtemp(prefix="hl-window-")
     out = open(os.path.join(folder, "run.jsonl"), "w+")
     proc = subprocess.Popen([game, "--autoplay", "--seed", "1", "--ads", "fill=0,latency=0", "--data-dir", folder,
@@ -135,6 +143,25 @@ for what, act, reason in [("destroyed from outside", destroy, "the window was de
         failures.append(f"{what}: the save does not open afterwards: {prefs.stderr.strip()}")
     else:
         print(f"{what}: ends cleanly ({lines[-1]})")
+
+# A second copy on a folder another copy plays on is refused before any window shows.
+folder = tempfile.mkdtemp(prefix="hl-window-")
+first = subprocess.Popen([game, "--headless", "--data-dir", folder, "--report", "jsonl"], stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
+first.stdout.readline()  # playing
+second = subprocess.Popen([game, "--data-dir", folder], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+display = x11.XOpenDisplay(None)
+showed = False
+while second.poll() is None:
+    showed = showed or find_window(display, second.pid) is not None
+_, err = second.communicate()
+x11.XCloseDisplay(display)
+first.terminate()
+first.communicate(timeout=30)
+if second.returncode != 1 or folder not in err or len(err.strip().splitlines()) != 1:
+    failures.append(f"second copy: exit {second.returncode}, {err!r}")
+if showed:
+    failures.append("second copy: it opened a window before it was refused")
 
 for f in failures:
     print("FAILED:", f)

@@ -118,11 +118,18 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   win->vsync_ = interval != 0 && SDL_GL_GetSwapInterval() != 0;
   x11::ClearWindowLost();
   x11::GuardWindowErrors();
+  x11::GuardConnection(win->window_);
   current = win.get();
   return win;
 }
 
 Window::~Window() {
+  if (x11::ConnectionLost()) {
+    // Nothing can be said to a server that is gone (SDL would wait for its answer for ever):
+    // the window, its context and the connection go with the process.
+    if (current == this) current = nullptr;
+    return;
+  }
   // GL objects go first, while the context is still there.
   if (context_) {
     SDL_GL_MakeCurrent(window_, context_);
@@ -160,6 +167,7 @@ void Window::Present() {
 }
 
 bool Window::lost() const { return x11::WindowLost(); }
+bool Window::connectionLost() const { return x11::ConnectionLost(); }
 
 double Window::refreshInterval() const {
   SDL_DisplayMode mode{};

@@ -49,6 +49,8 @@ class Window {
   // The window was destroyed from outside (another program, the session ending): nothing more
   // can be shown and the app should quit.
   bool lost() const;
+  // Lost with the display's whole connection (the X server dropped us or ended).
+  bool connectionLost() const;
   // Whether presenting waits for the display's vertical blank.
   bool vsync() const { return vsync_; }
   // The display's refresh interval in seconds (1/60 when the display does not say).

@@ -39,6 +39,7 @@ void NextLevelPanel::OnEnable() {
   claimed_ = false;
   for (const Ref<Button>* b : {&btn_Claim, &btn_Skip, &btn_ClaimQuituple})
     if (Button* button = b->get()) button->SetInteractable(true);
+  ShowAmount(ClaimCoins);
   if (PlayerData::GetInstance()->CurLevel() % 2 == 0) ShowFirst(MoPubAdUnit::InterstitialAdUnits(), true);
   rewardedAd_.Listen(this, &NextLevelPanel::GetQuitupleCoinReward);
   TakeWidget(LevelProgressWidget(trans_LevelProgressBG), gameObject());
@@ -85,12 +86,21 @@ void NextLevelPanel::Claim(int coin) {
   // rewarded ad's reward arrives while the ad pauses the game, so an app that ends before the
   // flight is over is paid at its next launch.
   PlayerData::GetInstance()->PromiseCoins(coin);
+  ShowAmount(coin);
   StartCoroutine(ClaimRoutine(coin));
+}
+
+void NextLevelPanel::ShowAmount(int coin) {
+  if (Text* t = text_Reward.get()) t->SetText("+" + std::to_string(coin));
 }
 
 Routine NextLevelPanel::ClaimRoutine(int coin) {
   if (EffectManager::Instance) {
-    Vector3 from = btn_Claim ? btn_Claim->transform().position() : transform().position();
+    // From the claim button's place, also when it is hidden (with an ad ready it never shows,
+    // so the layout pass has never placed it).
+    Vector3 from = transform().position();
+    if (Button* claim = btn_Claim.get())
+      if (auto* rt = claim->GetComponent<RectTransform>()) from = rt->LaidOutPosition();
     EffectManager::Instance->ShowCoinGetEffect(coin, from);
   }
   co_await WaitForSeconds(CoinsAfterEffect);

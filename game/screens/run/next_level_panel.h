@@ -6,6 +6,7 @@
 #include "engine/tween/tween_handle.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/ads/mediation/rewarded_ad_screen.h"
 
 namespace hl {
@@ -27,6 +28,7 @@ class NextLevelPanel : public Behaviour<NextLevelPanel> {
   Ref<Button> btn_ClaimQuituple;
   Ref<Button> btn_Claim;
   Ref<Button> btn_Skip;
+  Ref<Text> text_Reward;  // the card's amount: what the claim pays
 
   void OnClickBtnClaim();
   void OnClickBtnClaimQuituple();
@@ -42,6 +44,7 @@ class NextLevelPanel : public Behaviour<NextLevelPanel> {
 
  private:
   void Claim(int coin);
+  void ShowAmount(int coin);
   bool claimed_ = false;
   RewardedAdScreen rewardedAd_;  // while shown
 };

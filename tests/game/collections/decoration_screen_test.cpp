@@ -94,10 +94,11 @@ TEST_F(DecorationScreenTest, BuyingTakes3000CoinsOnceAndADecorationUnlockedElsew
   EXPECT_TRUE(DecorationDataManager::GetData(2)->hasUnlocked);
   EXPECT_EQ(DecorationDataManager::CurDecorationId(), 2);
   EXPECT_FALSE(UnlockShown());
-  EXPECT_EQ(report.Events("sound"), (std::vector<std::string>{"sound:Win"}));
-  auto decorationLines = report.Events("decoration");
+  // Each tap clicks; the purchase plays "Win".
+  EXPECT_EQ(report.Events("sound"), (std::vector<std::string>{"sound:ButtonClicked", "sound:Win", "sound:ButtonClicked"}));
+  auto decorationLines = report.Lines("decoration");
   ASSERT_FALSE(decorationLines.empty());
-  EXPECT_EQ(report.Lines().back()["unlocked"], true);
+  EXPECT_EQ(decorationLines.back()["unlocked"], true);
 
   // Decoration 4 unlocked by a daily reward while the screen is hidden: shown owned, never charged.
   p.btn_Next->Click();

@@ -113,7 +113,7 @@ TEST_F(SkinScreenTest, ARandomUnlockPaysAndStoresFirstThenShowsThirteenStepsInOn
 
   // Two laps over 4, 7, 8, then the run from cell 0 selecting the locked cells up to 7.
   EXPECT_EQ(selected, (std::vector<int>{4, 7, 8, 4, 7, 8, 4, 7}));
-  EXPECT_EQ(report.Events("sound"), (std::vector<std::string>{"sound:Win"}));
+  EXPECT_EQ(report.Events("sound"), (std::vector<std::string>{"sound:ButtonClicked", "sound:Win"})) << "the tap, then the unlock";
   EXPECT_EQ(report.Events("skin_unlocked"), (std::vector<std::string>{"skin_unlocked:7"}));
   ASSERT_EQ(report.Events("coins").size(), 1u) << "the coins were taken once, at the tap";
   EXPECT_EQ(report.Lines()[0]["event"], "coins");

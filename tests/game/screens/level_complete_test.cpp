@@ -2,7 +2,11 @@
 // claim sequence's timing.
 #include "tests/game/screens/screens_fixture.h"
 
+#include <set>
+#include <vector>
+
 #include "engine/store/preference_store.h"
+#include "game/core/effects/effect_manager.h"
 #include "game/core/profile/player_data.h"
 #include "game/screens/run/next_level_panel.h"
 #include "tests/engine/store/store_test_support.h"
@@ -111,6 +115,31 @@ TEST_F(LevelCompleteTest, RewardPaysAfterATenthAndBeginsTheNextLevelAfterFourFif
   EXPECT_EQ(ReportLines("level_begin").size(), beginsBefore + 1);
   EXPECT_FALSE(Shown("NextLevelPanel"));
   EXPECT_TRUE(Shown("StartPanel"));
+}
+
+// The coin flight starts at the claim button's place even when, with an ad ready, the button was
+// never shown; the card says what is paid.
+TEST_F(LevelCompleteTest, TheCoinsFlyFromTheClaimButtonsPlaceAndTheCardShowsThePayment) {
+  LoadRewarded();
+  NextLevelPanel& screen = Open(3);
+  scene->Frame();
+  UiSystem::Layout();  // as a drawn frame does: the hidden claim button is not placed
+  ASSERT_FALSE(Shown(screen.btn_Claim));
+  EXPECT_EQ(screen.text_Reward->text(), "+150");
+  std::set<uint64_t> before;
+  SceneManager::ActiveScene().ForEachObject([&](GameObject& o) { before.insert(o.GetInstanceID()); });
+  Rewarded().ReportReward();
+  EXPECT_EQ(screen.text_Reward->text(), "+750");
+  std::vector<Vector3> starts;  // the flying coins, where they start
+  SceneManager::ActiveScene().ForEachObject([&](GameObject& o) {
+    if (o.name() == "CoinIcon" && !before.count(o.GetInstanceID())) starts.push_back(o.transform().position());
+  });
+  ASSERT_EQ(starts.size(), static_cast<size_t>(NextLevelPanel::QuitupleCoins / EffectManager::CoinsPerIcon));
+  // Where the layout pass puts the button once it shows.
+  screen.btn_Claim->gameObject().SetActive(true);
+  UiSystem::Layout();
+  const Vector3 button = screen.btn_Claim->transform().position();
+  for (const Vector3& at : starts) EXPECT_LT(glm::distance(at, button), 0.5f) << at.x << "," << at.y << " against " << button.x << "," << button.y;
 }
 
 // The rewarded ad's reward comes while the ad covers, and so pauses, the game: the 750 coins

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/core/run/player.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/sound/button_sound.h"
 #include "game/core/sound/vibrate_manager.h"
 #include "game/screens/run/global_panel.h"
 #include "game/screens/run/main_panel.h"
@@ -184,6 +185,22 @@ TEST_F(StartAndRunTest, EveryButtonClicksUnlessSoundIsOff) {
   Tap(start.btn_Sonance);
   EXPECT_TRUE(AudioManager::isSonance);
   EXPECT_EQ(Count("sound", "name", "ButtonClicked"), 2);
+}
+
+// Every button of the game scene, shown or not (customize, skin pages and cells, decorations,
+// tap-to-start included), carries the click in its data.
+TEST_F(StartAndRunTest, EveryButtonOfTheSceneCarriesTheClickSound) {
+  UIManager::Instance->ShowPanel("CustomizePanel", true);  // its pages build their cells
+  scene->Frame();
+  std::vector<std::string> silent;
+  int buttons = 0;
+  SceneManager::ActiveScene().ForEachObject([&](GameObject& o) {
+    if (!o.GetComponent<Button>()) return;
+    ++buttons;
+    if (!o.GetComponent<ButtonSound>()) silent.push_back(o.name());
+  });
+  EXPECT_GT(buttons, 40);
+  EXPECT_TRUE(silent.empty()) << testing::PrintToString(silent);
 }
 
 }  // namespace
