@@ -5,6 +5,7 @@
 #include "engine/render/system/render_system.h"
 #include "engine/render/queue/screen.h"
 #include "engine/ui/ui_system.h"
+#include "game/core/ui/panel_names.h"
 #include "game/core/ui/ui_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
@@ -21,9 +22,9 @@ void BM_UiFrame(benchmark::State& state) {
   Screen::SetSize(1080, 2248);
   {
     test::LevelScene scene;
-    UIManager::Instance->ShowPanel("MainPanel", true);
-    UIManager::Instance->ShowPanel("StartPanel", false);
-    UIManager::Instance->ShowPanel("NextLevelPanel", true);
+    UIManager::Instance->ShowPanel(PanelName::MainPanel, true);
+    UIManager::Instance->ShowPanel(PanelName::StartPanel, false);
+    UIManager::Instance->ShowPanel(PanelName::NextLevelPanel, true);
     scene.Seconds(0.5f);  // the buttons are laid out, the coin counter has settled
     UiSubmitStats stats;
     PointerSample finger;

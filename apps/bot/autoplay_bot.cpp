@@ -6,6 +6,7 @@
 #include "game/ads/splash/admob_native_view.h"
 #include "game/core/run/game_manager.h"
 #include "apps/bot/hazard_radar.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/run/next_level_panel.h"
 #include "game/screens/run/restart_panel.h"
 #include "game/screens/run/start_panel.h"
@@ -36,15 +37,15 @@ GameObject* Tappable(const Ref<Button>& button) {
 }  // namespace
 
 GameObject* AutoplayBot::TapTarget() const {
-  if (auto* start = Screen<StartPanel>("StartPanel"))
+  if (auto* start = Screen<StartPanel>(PanelName::StartPanel))
     if (GameManager::Instance && !GameManager::Instance->hasStart) return Tappable(start->btn_TapToStart);
-  if (auto* next = Screen<NextLevelPanel>("NextLevelPanel")) {
+  if (auto* next = Screen<NextLevelPanel>(PanelName::NextLevelPanel)) {
     if (next->claimed()) return nullptr;
     if (GameObject* o = Tappable(next->btn_ClaimQuituple)) return o;
     if (GameObject* o = Tappable(next->btn_Claim)) return o;
     return Tappable(next->btn_Skip);
   }
-  if (auto* revive = Screen<RestartPanel>("RevivePanel")) return Tappable(revive->btn_Revive);
+  if (auto* revive = Screen<RestartPanel>(PanelName::RevivePanel)) return Tappable(revive->btn_Revive);
   return nullptr;
 }
 

@@ -11,6 +11,7 @@
 #include "game/collections/view_scroll.h"
 #include "game/core/run/game_manager.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/run/start_panel.h"
 #include "game/core/ui/ui_manager.h"
 
@@ -168,13 +169,13 @@ bool CustomizeShopper::Drive() {
   UIManager* ui = UIManager::Instance;
   GameManager* gm = GameManager::Instance;
   if (!ui || !gm) return false;
-  if (ui->IsShown("CustomizePanel")) {
+  if (ui->IsShown(PanelName::CustomizePanel)) {
     if (cooldown_ > 0) {
       --cooldown_;
       Input::SetScriptedPointer(false, from_);
       return true;
     }
-    GameObject* panel = ui->GetPanel("CustomizePanel");
+    GameObject* panel = ui->GetPanel(PanelName::CustomizePanel);
     auto* screen = panel ? panel->GetComponent<CustomizePanel>() : nullptr;
     if (!screen) return false;
     if (Plan(*screen)) {
@@ -187,9 +188,9 @@ bool CustomizeShopper::Drive() {
   }
   if (cooldown_ > 0) --cooldown_;
   // On the start screen, once per level, when something is affordable.
-  if (ui->IsShown("StartPanel") && !gm->hasStart && visitLevel_ != PlayerData::GetInstance()->CurLevel() && cooldown_ == 0 &&
-      (WantsSkin() || WantsDecoration())) {
-    GameObject* start = ui->GetPanel("StartPanel");
+  if (ui->IsShown(PanelName::StartPanel) && !gm->hasStart && visitLevel_ != PlayerData::GetInstance()->CurLevel() &&
+      cooldown_ == 0 && (WantsSkin() || WantsDecoration())) {
+    GameObject* start = ui->GetPanel(PanelName::StartPanel);
     auto* startPanel = start ? start->GetComponent<StartPanel>() : nullptr;
     if (startPanel && Tap(Usable(startPanel->btn_Customize.get()))) {
       visitLevel_ = PlayerData::GetInstance()->CurLevel();

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "game/ads/mediation/game_ad.h"
 #include "game/config/mopub_ad_unit.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/run/quit_panel.h"
 #include "game/screens/rewards/bonus_chest_panel.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
@@ -41,9 +42,9 @@ GameObject* RewardScreensBot::TapTarget() {
   const float now = Time::unscaledTime();
   waiting_ = false;
   // The "Quit?" box (a Back key in a replay): play on.
-  if (auto* quit = Shown<QuitPanel>("QuitPanel"))
+  if (auto* quit = Shown<QuitPanel>(PanelName::QuitPanel))
     if (GameObject* resume = Tappable(quit->btn_Resume)) return resume;
-  if (auto* calendar = Shown<GameModule::Retention::DailyRewardsInterface>("DailyRewardPanel");
+  if (auto* calendar = Shown<GameModule::Retention::DailyRewardsInterface>(PanelName::DailyRewardPanel);
       calendar && calendar->panel && calendar->panel->activeInHierarchy()) {
     if (GameObject* ok = Tappable(calendar->buttonCloseReward)) return ok;
     if (GameObject* claim = Tappable(calendar->buttonClaim)) return claim;
@@ -52,7 +53,7 @@ GameObject* RewardScreensBot::TapTarget() {
     return Wait();
   }
 
-  auto* box = Shown<OpenBoxInterface>(RewardScreensFlow::OpenBoxPanelName);
+  auto* box = Shown<OpenBoxInterface>(PanelName::OpenBoxPanel);
   if (!box) chestShownAt_ = -1;
   if (box) {
     if (chestShownAt_ < 0) chestShownAt_ = now;
@@ -69,7 +70,7 @@ GameObject* RewardScreensBot::TapTarget() {
     return Wait();
   }
 
-  auto* bonus = Shown<BonusChestPanel>(RewardScreensFlow::BonusChestPanelName);
+  auto* bonus = Shown<BonusChestPanel>(PanelName::BonusChestPanel);
   if (!bonus) bonusShownAt_ = -1;
   if (bonus) {
     if (bonusShownAt_ < 0) bonusShownAt_ = now;
@@ -81,7 +82,7 @@ GameObject* RewardScreensBot::TapTarget() {
     return Wait();
   }
 
-  auto* extras = Shown<RewardScreensFlow>("StartRewards");
+  auto* extras = Shown<RewardScreensFlow>(PanelName::StartRewards);
   const bool onStart = extras && extras->startExtras && extras->startExtras->activeInHierarchy();
   if (!onStart) startShownAt_ = -1;
   if (onStart) {

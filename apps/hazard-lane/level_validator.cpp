@@ -11,6 +11,7 @@
 #include "game/core/run/game_manager.h"
 #include "game/core/level/level_manager.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/rewards/reward_screens_flow.h"
 #include "game/core/ui/ui_manager.h"
 
@@ -29,13 +30,13 @@ struct RoadResult {
 
 void HideScreens() {
   if (!UIManager::Instance) return;
-  for (const char* panel : {"NextLevelPanel", "RevivePanel", "MainPanel", RewardScreensFlow::OpenBoxPanelName,
-                            RewardScreensFlow::BonusChestPanelName})
+  for (const char* panel : {PanelName::NextLevelPanel, PanelName::RevivePanel, PanelName::MainPanel,
+                            PanelName::OpenBoxPanel, PanelName::BonusChestPanel})
     UIManager::Instance->ShowPanel(panel, false);
   // Roads only: the reward screens stay out of the timing (their taps follow the frame rate).
-  if (GameObject* calendar = UIManager::Instance->GetPanel("DailyRewardPanel"))
+  if (GameObject* calendar = UIManager::Instance->GetPanel(PanelName::DailyRewardPanel))
     if (GameObject* window = calendar->FindChild("panel")) window->SetActive(false);
-  if (GameObject* extras = UIManager::Instance->GetPanel("StartRewards"))
+  if (GameObject* extras = UIManager::Instance->GetPanel(PanelName::StartRewards))
     if (auto* flow = extras->GetComponent<RewardScreensFlow>()) {
       flow->SetEnabled(false);
       if (flow->startExtras) flow->startExtras->SetActive(false);
@@ -68,7 +69,7 @@ RoadResult PlayRoad(Session& session, int road, bool bonus) {
   // land in the middle of the next run.
   const double settle = Time::timeAsDouble();
   auto nextShown = [] {
-    GameObject* next = UIManager::Instance ? UIManager::Instance->GetPanel("NextLevelPanel") : nullptr;
+    GameObject* next = UIManager::Instance ? UIManager::Instance->GetPanel(PanelName::NextLevelPanel) : nullptr;
     return next && next->activeSelf();
   };
   while (result.finished && Time::timeAsDouble() - settle < 3.0) {

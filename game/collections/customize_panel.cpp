@@ -9,6 +9,7 @@
 #include "game/collections/active_children.h"
 #include "game/core/run/game_manager.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/ui/panel_names.h"
 #include "game/core/ui/ui_manager.h"
 
 namespace hl {
@@ -84,7 +85,7 @@ void CustomizePanel::UpdateCoin(int coin) {
 
 void CustomizePanel::OnClickBtnReturn() {
   if (UIManager::Instance)
-    UIManager::Instance->ShowPanel("CustomizePanel", false);
+    UIManager::Instance->ShowPanel(PanelName::CustomizePanel, false);
   else
     gameObject().SetActive(false);
   if (GameManager::Instance) GameManager::Instance->LevelBegin();

@@ -12,6 +12,7 @@
 #include "game/core/profile/player_data.h"
 #include "game/core/run/player_manager.h"
 #include "game/core/sound/vibrate_manager.h"
+#include "game/core/ui/panel_names.h"
 #include "game/core/ui/ui_manager.h"
 
 namespace hl {
@@ -62,8 +63,8 @@ void GameManager::LevelBegin() {
   if (EffectManager::Instance) EffectManager::Instance->OnLevelBegin();
   PlayerData::GetInstance()->OnLevelBegin();
   hasReachFinal = false;
-  ShowPanel("StartPanel", true);
-  ShowPanel("MainPanel", false);
+  ShowPanel(PanelName::StartPanel, true);
+  ShowPanel(PanelName::MainPanel, false);
   levelManager->OnLevelBegin();
   playerManager->OnLevelBegin(levelManager->curRoadPath.get());
   cameraCtrl->ResetDir();
@@ -78,7 +79,7 @@ void GameManager::GameStart() {
   hasStart = true;
   playerManager->OnGameStart();
   cameraCtrl->OnGameStart();
-  ShowPanel("MainPanel", true);
+  ShowPanel(PanelName::MainPanel, true);
   Report::Emit("game_start");
 }
 
@@ -113,7 +114,7 @@ void GameManager::GameFail() {
 
 void GameManager::Restart() {
   if (!HasSceneReferences()) return;
-  ShowPanel("StartPanel", true);
+  ShowPanel(PanelName::StartPanel, true);
   levelManager->OnLevelBegin();
   playerManager->OnLevelBegin(levelManager->curRoadPath.get());
   cameraCtrl->SetTarget(CarTransform());
@@ -123,7 +124,7 @@ void GameManager::Restart() {
 }
 
 void GameManager::Revive() {
-  ShowPanel("MainPanel", true);
+  ShowPanel(PanelName::MainPanel, true);
   hasStart = true;
   if (playerManager) playerManager->OnRevive();
   Report::Emit("revive", {{"progress", PlayerData::GetInstance()->LevelProgress()}});
@@ -137,13 +138,13 @@ bool GameManager::AdReady() const {
 
 Routine GameManager::LevelFinishRoutine() {
   co_await WaitForSeconds(2.5f);
-  ShowPanel("NextLevelPanel", true);
+  ShowPanel(PanelName::NextLevelPanel, true);
 }
 
 Routine GameManager::ShowRestartRoutine() {
   co_await WaitForSeconds(2.0f);
-  ShowPanel("MainPanel", false);
-  ShowPanel("RevivePanel", true);
+  ShowPanel(PanelName::MainPanel, false);
+  ShowPanel(PanelName::RevivePanel, true);
 }
 
 }  // namespace hl

@@ -7,6 +7,7 @@
 #include "game/config/mopub_ad_unit.h"
 #include "game/core/effects/effect_manager.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/ui/panel_names.h"
 
 namespace hl {
 namespace {
@@ -65,7 +66,7 @@ void BonusChestPanel::GetReward() {
   PlayerData* player = PlayerData::GetInstance();
   player->SetCoin(player->Coin() + RewardCoins);
   if (EffectManager::Instance && btn_Open) EffectManager::Instance->ShowCoinGetEffect(RewardCoins, btn_Open->transform().position());
-  Report::Emit("chest_reward", {{"type", "Coin"}, {"num", RewardCoins}, {"screen", "BonusChestPanel"}});
+  Report::Emit("chest_reward", {{"type", "Coin"}, {"num", RewardCoins}, {"screen", PanelName::BonusChestPanel}});
   StartCoroutine(Hide());
 }
 

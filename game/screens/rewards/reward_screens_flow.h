@@ -13,9 +13,6 @@ class CanvasGroup;
 
 class RewardScreensFlow : public Behaviour<RewardScreensFlow> {
  public:
-  static constexpr const char* OpenBoxPanelName = "OpenBoxPanel";
-  static constexpr const char* BonusChestPanelName = "BonusChestPanel";
-
   Ref<GameObject> startExtras;   // shown exactly while the start screen is
   Ref<Button> btn_BonusChest;    // under startExtras
   // The online reward counts the whole time the game runs, so it stays active; it is seen and

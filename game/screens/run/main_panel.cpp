@@ -4,6 +4,7 @@
 
 #include "game/core/run/game_manager.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/ui/panel_names.h"
 #include "game/core/ui/ui_manager.h"
 
 namespace hl {
@@ -17,7 +18,7 @@ void TakeWidget(RectTransform* widget, GameObject& screen) {
   if (!widget) return;
   if (widget->gameObject().parent() != &screen) widget->SetParent(&screen.transform(), true);
   // The in-run screen shows its caption again when it is next shown (OnEnable).
-  GameObject* inRun = UIManager::Instance ? UIManager::Instance->GetPanel("MainPanel") : nullptr;
+  GameObject* inRun = UIManager::Instance ? UIManager::Instance->GetPanel(PanelName::MainPanel) : nullptr;
   MainPanel* main = inRun && inRun != &screen ? inRun->GetComponent<MainPanel>() : nullptr;
   if (GameObject* caption = main ? main->bonusLevelText.get() : nullptr) caption->SetActive(false);
 }

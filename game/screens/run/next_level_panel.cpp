@@ -8,6 +8,7 @@
 #include "game/core/effects/effect_manager.h"
 #include "game/core/run/game_manager.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/run/main_panel.h"
 #include "game/core/ui/ui_manager.h"
 
@@ -110,7 +111,7 @@ Routine NextLevelPanel::ClaimRoutine(int coin) {
   Report::Emit("level_reward", {{"coins", coin}, {"balance", profile->Coin()}});
   co_await WaitForSeconds(NextLevelAfterCoins);
   if (GameManager::Instance) GameManager::Instance->LevelBegin();
-  if (UIManager::Instance) UIManager::Instance->ShowPanel("NextLevelPanel", false);
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelName::NextLevelPanel, false);
 }
 
 }  // namespace hl

@@ -9,6 +9,7 @@
 #include "game/config/mopub_ad_unit.h"
 #include "game/core/run/game_manager.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/run/main_panel.h"
 #include "game/core/ui/ui_manager.h"
 
@@ -84,7 +85,7 @@ void RestartPanel::OnClickBtnRestart() {
     ShowFirst(MoPubAdUnit::InterstitialAdUnits(), true);
   }
   if (GameManager::Instance) GameManager::Instance->Restart();
-  if (UIManager::Instance) UIManager::Instance->ShowPanel("RevivePanel", false);
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelName::RevivePanel, false);
 }
 
 void RestartPanel::OnClickBtnRevive() {
@@ -96,7 +97,7 @@ void RestartPanel::OnClickBtnRevive() {
 void RestartPanel::ReviveReward() {
   if (!gameObject().activeInHierarchy()) return;
   if (GameManager::Instance) GameManager::Instance->Revive();
-  if (UIManager::Instance) UIManager::Instance->ShowPanel("RevivePanel", false);
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelName::RevivePanel, false);
 }
 
 }  // namespace hl

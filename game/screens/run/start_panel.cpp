@@ -9,6 +9,7 @@
 #include "game/core/run/game_manager.h"
 #include "game/core/profile/player_data.h"
 #include "game/core/sound/vibrate_manager.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "game/core/ui/ui_manager.h"
 
@@ -39,7 +40,7 @@ void StartPanel::OnEnable() {
 }
 
 void StartPanel::OnClickBtnCustomize() {
-  if (UIManager::Instance) UIManager::Instance->ShowPanel("CustomizePanel", true);
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelName::CustomizePanel, true);
 }
 
 void StartPanel::OnClickBtnVibrate() { ShowOne(vibrateImage, notVibrateImage, VibrateManager::ChangeVibrateState()); }
@@ -49,7 +50,7 @@ void StartPanel::OnClickBtnSonance() { ShowOne(sonanceImage, notSonanceImage, Au
 void StartPanel::OnClickBtnDailyReward() {
   if (!UIManager::Instance) return;
   // The calendar's screen stays active for its own bookkeeping; only its window opens.
-  GameObject* screen = UIManager::Instance->GetPanel("DailyRewardPanel");
+  GameObject* screen = UIManager::Instance->GetPanel(PanelName::DailyRewardPanel);
   auto* calendar = screen ? screen->GetComponent<GameModule::Retention::DailyRewardsInterface>() : nullptr;
   if (GameObject* window = calendar ? calendar->panel.get() : nullptr) window->SetActive(true);
 }
@@ -68,7 +69,7 @@ void StartPanel::OnClickTapToStart() {
   GameManager* gm = GameManager::Instance;
   if (!gm || gm->hasStart || !gameObject().activeInHierarchy()) return;
   gm->GameStart();
-  if (UIManager::Instance) UIManager::Instance->ShowPanel("StartPanel", false);
+  if (UIManager::Instance) UIManager::Instance->ShowPanel(PanelName::StartPanel, false);
 }
 
 }  // namespace hl

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/screens/rewards/online_reward.h"
 #include "game/screens/rewards/reward_screens_flow.h"
+#include "game/core/ui/panel_names.h"
 #include "game/core/ui/ui_manager.h"
 #include "tests/game/hazards/level_scene.h"
 
@@ -57,11 +58,11 @@ TEST(RewardFlowTest, PickAChestComesAfterTheClaimOfABonusLevelOnly) {
     scene.Frame();
     UIManager::Instance->ShowPanel("NextLevelPanel", true);
     scene.Frame();
-    EXPECT_FALSE(Shown(RewardScreensFlow::OpenBoxPanelName)) << "not over the level-complete screen";
+    EXPECT_FALSE(Shown(PanelName::OpenBoxPanel)) << "not over the level-complete screen";
     UIManager::Instance->ShowPanel("NextLevelPanel", false);  // claimed
     scene.Frame();
-    EXPECT_EQ(Shown(RewardScreensFlow::OpenBoxPanelName), c.chests) << (c.bonus ? "bonus" : "common");
-    UIManager::Instance->ShowPanel(RewardScreensFlow::OpenBoxPanelName, false);
+    EXPECT_EQ(Shown(PanelName::OpenBoxPanel), c.chests) << (c.bonus ? "bonus" : "common");
+    UIManager::Instance->ShowPanel(PanelName::OpenBoxPanel, false);
   }
 }
 
@@ -74,12 +75,12 @@ TEST(RewardFlowTest, TheBonusChestNeverOpensOverAnotherScreenThatPaysForAnAd) {
     UIManager::Instance->ShowPanel(payer, true);
     EXPECT_TRUE(RewardedAdScreen::AnyShown()) << payer;
     flow->OnClickBtnBonusChest();
-    EXPECT_FALSE(Shown(RewardScreensFlow::BonusChestPanelName)) << payer;
+    EXPECT_FALSE(Shown(PanelName::BonusChestPanel)) << payer;
     UIManager::Instance->ShowPanel(payer, false);
     EXPECT_FALSE(RewardedAdScreen::AnyShown()) << payer;
   }
   flow->OnClickBtnBonusChest();
-  EXPECT_TRUE(Shown(RewardScreensFlow::BonusChestPanelName));
+  EXPECT_TRUE(Shown(PanelName::BonusChestPanel));
   scene.Frame();
   EXPECT_FALSE(flow->btn_BonusChest->gameObject().activeSelf()) << "no second offer while it is up";
 }

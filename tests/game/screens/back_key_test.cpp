@@ -12,6 +12,7 @@
 #include "game/core/level/level_manager.h"
 #include "game/core/profile/player_data.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/rewards/reward_screens_flow.h"
 #include "game/screens/run/back_key.h"
 #include "game/screens/run/quit_panel.h"
@@ -49,9 +50,9 @@ TEST_F(BackKeyTest, BackClosesThePanelOnTopAndNothingElse) {
       {"customize", [&] { Tap(Panel<StartPanel>("StartPanel").btn_Customize); }, [&] { return Shown("CustomizePanel"); }},
       {"calendar", [&] { Tap(Panel<StartPanel>("StartPanel").btn_DailyReward); },
        [&] { return Calendar().panel->activeSelf(); }},
-      {"pick-a-chest", [&] { ui().ShowPanel(RewardScreensFlow::OpenBoxPanelName, true); },
-       [&] { return Shown(RewardScreensFlow::OpenBoxPanelName); }},
-      {"bonus chest", [&] { flow->OnClickBtnBonusChest(); }, [&] { return Shown(RewardScreensFlow::BonusChestPanelName); }},
+      {"pick-a-chest", [&] { ui().ShowPanel(PanelName::OpenBoxPanel, true); },
+       [&] { return Shown(PanelName::OpenBoxPanel); }},
+      {"bonus chest", [&] { flow->OnClickBtnBonusChest(); }, [&] { return Shown(PanelName::BonusChestPanel); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.panel);

@@ -16,6 +16,7 @@
 #include "engine/ui/safe_area.h"
 #include "game/collections/customize_panel.h"
 #include "game/core/profile/player_data.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/rewards/bonus_chest_panel.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "game/screens/run/next_level_panel.h"
@@ -164,20 +165,20 @@ TEST_P(ScreenFitTest, EveryScreenKeepsItsButtonsOnScreenAndOutOfTheBannerAndEver
   auto* flow = ui().GetPanel("StartRewards")->GetComponent<RewardScreensFlow>();
   flow->OnClickBtnBonusChest();
   scene->Seconds(2.5f);
-  auto& bonus = *ui().GetPanel(RewardScreensFlow::BonusChestPanelName)->GetComponent<BonusChestPanel>();
+  auto& bonus = *ui().GetPanel(PanelName::BonusChestPanel)->GetComponent<BonusChestPanel>();
   ExpectButtonsFit("bonus chest");
-  ExpectWayOut("bonus chest", bonus.btn_Skip, [&] { return !Shown(RewardScreensFlow::BonusChestPanelName); });
+  ExpectWayOut("bonus chest", bonus.btn_Skip, [&] { return !Shown(PanelName::BonusChestPanel); });
 
-  ui().ShowPanel(RewardScreensFlow::OpenBoxPanelName, true);
+  ui().ShowPanel(PanelName::OpenBoxPanel, true);
   scene->Seconds(1.0f);
-  auto& chests = *ui().GetPanel(RewardScreensFlow::OpenBoxPanelName)->GetComponent<OpenBoxInterface>();
+  auto& chests = *ui().GetPanel(PanelName::OpenBoxPanel)->GetComponent<OpenBoxInterface>();
   ExpectButtonsFit("pick-a-chest");
   for (int i = 0; i < OpenBoxInterface::KeysPerOpening; ++i) {
     Tap(chests.items.at(i)->mBtn);
     scene->Seconds(1.0f);
   }
   ExpectButtonsFit("pick-a-chest, keys spent");
-  ExpectWayOut("pick-a-chest", chests.btn_Close, [&] { return !Shown(RewardScreensFlow::OpenBoxPanelName); });
+  ExpectWayOut("pick-a-chest", chests.btn_Close, [&] { return !Shown(PanelName::OpenBoxPanel); });
 
   Tap(start.btn_TapToStart);
   scene->Frames(2);

@@ -7,6 +7,7 @@
 #include "game/core/profile/player_data.h"
 #include "game/core/sound/button_sound.h"
 #include "game/core/sound/vibrate_manager.h"
+#include "game/core/ui/panel_names.h"
 #include "game/screens/run/global_panel.h"
 #include "game/screens/run/main_panel.h"
 
@@ -27,6 +28,15 @@ TEST_F(StartAndRunTest, UnknownScreenNameLogsOneLineNamingItAndChangesNothing) {
   for (const std::string& l : lines) EXPECT_NE(l.find("NoSuchPanel"), std::string::npos) << l;
   EXPECT_EQ(ReportLines("panel").size(), panelLines);
   EXPECT_TRUE(Shown("StartPanel"));
+}
+
+// The names code uses for screens are the names the game scene gives them.
+TEST_F(StartAndRunTest, EveryScreenNameTheCodeUsesIsAScreenOfTheGameScene) {
+  for (const char* name : PanelName::All) {
+    GameObject* panel = ui().GetPanel(name);
+    ASSERT_NE(panel, nullptr) << name;
+    EXPECT_EQ(panel->parent(), &ui().gameObject()) << name;
+  }
 }
 
 TEST_F(StartAndRunTest, ShownAndHiddenScreensAreReportedOnce) {
