@@ -62,6 +62,7 @@ bool Session::Start(const char* argv0) {
   AppLifecycle::Reset();
   AppLifecycle::CatchTerminationSignals();  // from here on a SIGTERM is a clean quit
   if (options_.reportJsonl) Report::SetOutput(stdout);
+  Report::SetDrawnFrame(0);  // start-up's lines come before the first frame is drawn
 
   if (replay_) {
     const ReplayHeader& h = replay_->header();
@@ -331,6 +332,7 @@ bool Session::Frame(const std::function<bool()>& stopAfterStep) {
     real = thisFrame_.realSeconds;
   }
   const double cpuBefore = onScreen ? FrameStats::ThreadCpuSeconds() : 0;
+  Report::SetDrawnFrame(frame_);  // what --screenshot calls this frame
   loop_.RunFrame(frameSeconds, real, stopAfterStep);
   if (onScreen && AppLifecycle::Visible())
     frameStats_.AddDrawn(FrameStats::ThreadCpuSeconds() - cpuBefore, RenderSystem::lastFrameDrawCalls());

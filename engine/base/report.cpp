@@ -9,6 +9,7 @@ void Report::Emit(std::string_view event, nlohmann::json fields) {
   nlohmann::json line = nlohmann::json::object();
   line["event"] = event;
   line["frame"] = Time::frameCount();
+  if (drawn_ >= 0) line["drawn"] = drawn_;
   for (auto& [k, v] : fields.items()) line[k] = v;
   std::string text = line.dump();
   text.push_back('\n');

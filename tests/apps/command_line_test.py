@@ -75,6 +75,18 @@ for line in r.stdout.splitlines():
 if r.returncode != 0 or not_json or "demo:" not in r.stderr:
     failures.append(f"demo with a report: exit {r.returncode}, not JSON on stdout {not_json}, stderr {r.stderr!r}")
 
+# Report lines carry the drawn frame (what --screenshot counts) beside the logic step: at 20
+# frames a second a drawn frame runs three steps, and while an ad pauses the game frames are
+# drawn with no step.
+r = run(["--headless", "--autoplay", "--levels", "1", "--fps", "20", "--seed", "3", "--report", "jsonl",
+         "--data-dir", os.path.join(scratch, "drawn")])
+lines = [json.loads(l) for l in r.stdout.splitlines()]
+drawn = [l.get("drawn") for l in lines]
+if r.returncode != 0 or None in drawn or drawn != sorted(drawn):
+    failures.append(f"drawn frames: exit {r.returncode}, not on every line or going back: {drawn[:20]}")
+elif lines[-1]["drawn"] != lines[-1]["frames"] - 1 or not any(l["frame"] > 2 * l["drawn"] for l in lines):
+    failures.append(f"drawn frames: the summary {lines[-1]} does not count them as --screenshot does")
+
 # Screenshots need a display: without one it is a bad command line, not an error that exits 0.
 r = run(["--headless", "--frames", "3", "--screenshot", "1:" + os.path.join(scratch, "s.png")], env=no_display)
 if r.returncode != 2 or "needs a display" not in r.stderr or len(r.stderr.splitlines()) != 1:

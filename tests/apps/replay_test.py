@@ -133,7 +133,7 @@ events = [l["event"] for l in a]
 check("game_start" in events, f"the tap started the run: {events}")
 check(a and a[-1]["event"] == "summary" and a[-1].get("quit") == "Back key", f"the Back key ended it: {a[-1:]}")
 quit_box = [l for l in a if l["event"] == "panel" and l.get("name") == "QuitPanel"]
-check(quit_box[:1] == [{"event": "panel", "frame": quit_box[0]["frame"], "name": "QuitPanel", "shown": True}] if quit_box else False,
+check([{k: l[k] for k in ("event", "name", "shown")} for l in quit_box[:1]] == [{"event": "panel", "name": "QuitPanel", "shown": True}],
       f"the first Back key asked before quitting: {quit_box}")
 check(a and a[-1]["frames"] == 125 + 2 + 30 + 2 + 30 + 2 + 30 + 1 + 180 + 1 + 60 + 1 + 90 + 1 + 1 + 30 + 1,
       f"it stopped at the second Back key: {a[-1:]}")
