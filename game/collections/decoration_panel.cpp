@@ -37,8 +37,10 @@ void DecorationPanel::Awake() {
     found[i]->horizontalNormalizedPos = PageNormalizedPosition(i, n);
     found[i]->data = &list[i];
     items.emplace_back(found[i]);
-    if (Transform* parent = selectedImageParent.get(); parent && selectedImageTemplate)
-      Instantiate(*selectedImageTemplate, parent);
+    if (Transform* parent = selectedImageParent.get(); parent && selectedImageTemplate) {
+      GameObject& marker = Instantiate(*selectedImageTemplate, parent);
+      if (auto* tap = marker.GetComponent<Button>()) tap->onClick.Add(this, [this, i] { Browse(i); });
+    }
   }
   if (ScrollView* view = scrollRect.get()) {
     released_ = ScopedSubscription(view->onPointerUp, this, [this] {
@@ -77,10 +79,10 @@ void DecorationPanel::ColourMarkers() {
   GameObject& markers = parent->gameObject();
   const size_t n = std::min(items.size(), markers.childCount());
   for (size_t i = 0; i < n; ++i)
-    if (auto* image = markers.child(i)->GetComponent<Image>()) image->SetColor(ViewScroll::MarkerColor());
+    if (auto* image = MarkerImage(*markers.child(i))) image->SetColor(ViewScroll::MarkerColor());
   const int shown = ShownId();
   if (shown >= 1 && static_cast<size_t>(shown) <= n)
-    if (auto* image = markers.child(shown - 1)->GetComponent<Image>()) image->SetColor(ViewScroll::CurrentMarkerColor());
+    if (auto* image = MarkerImage(*markers.child(shown - 1))) image->SetColor(ViewScroll::CurrentMarkerColor());
 }
 
 void DecorationPanel::RefreshUnlockButton() {

@@ -5,6 +5,7 @@
 
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/button.h"
 #include "game/collections/scroll_pages.h"
 
 namespace hl {
@@ -21,7 +22,8 @@ void ViewScroll::Start() {
     scrollItemNorPos.push_back(PageNormalizedPosition(i, scrollItemNum));
     if (Transform* parent = selectedImagesParent.get(); parent && selectedImageTemplates) {
       GameObject& marker = Instantiate(*selectedImageTemplates, parent);
-      selectedImageList.emplace_back(marker.GetComponent<Image>());
+      selectedImageList.emplace_back(MarkerImage(marker));
+      if (auto* tap = marker.GetComponent<Button>()) tap->onClick.Add(this, [this, i] { GoToPage(i); });
     }
   }
   if (selectedImagesParent) UpdateSelectedImages();
@@ -36,17 +38,20 @@ void ViewScroll::UpdateSelectedImages() {
   if (!parent) return;
   GameObject& markers = parent->gameObject();
   for (size_t i = 0; i < markers.childCount(); ++i)
-    if (auto* image = markers.child(i)->GetComponent<Image>()) image->SetColor(MarkerColor());
+    if (auto* image = MarkerImage(*markers.child(i))) image->SetColor(MarkerColor());
   if (curScollIndex >= 0 && static_cast<size_t>(curScollIndex) < markers.childCount())
-    if (auto* image = markers.child(curScollIndex)->GetComponent<Image>()) image->SetColor(CurrentMarkerColor());
+    if (auto* image = MarkerImage(*markers.child(curScollIndex))) image->SetColor(CurrentMarkerColor());
 }
 
 void ViewScroll::OnPressBegan(float pointerX) { startXPos = pointerX; }
 
 void ViewScroll::OnPressEnded(float pointerX) {
   const float d = pointerX - startXPos;
-  if (std::abs(d) > SwipePixels) curScollIndex += d > 0 ? -1 : 1;
-  curScollIndex = std::clamp(curScollIndex, 0, std::max(0, scrollItemNum - 1));
+  GoToPage(std::abs(d) > SwipePixels ? curScollIndex + (d > 0 ? -1 : 1) : curScollIndex);
+}
+
+void ViewScroll::GoToPage(int index) {
+  curScollIndex = std::clamp(index, 0, std::max(0, scrollItemNum - 1));
   if (selectedImagesParent) UpdateSelectedImages();
   if (ScrollView* view = scrollRect.get(); view && curScollIndex < static_cast<int>(scrollItemNorPos.size()))
     TweenScrollTo(*view, scrollItemNorPos[curScollIndex], SettleSeconds);

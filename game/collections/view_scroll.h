@@ -3,7 +3,9 @@
 // more than 200 pixels apart moves one page against the swipe's direction, anything shorter
 // springs back — with one position marker per page (white, the current one orange). The view
 // settles on a page in 0.3 s whatever the finger did. The press and its release come from the
-// scroll view's own pointer events, so presses that begin on a cell's button count too.
+// scroll view's own pointer events, so presses that begin on a cell's button count too; other
+// areas (the skin preview) pass theirs on through a PageSwipeArea. A tap on a marker (a button
+// in the marker's template) goes to its page.
 #include <vector>
 
 #include "engine/events/event.h"
@@ -34,6 +36,8 @@ class ViewScroll : public Behaviour<ViewScroll> {
   // The press on the scroll view began / ended with the pointer at this horizontal position.
   void OnPressBegan(float pointerX);
   void OnPressEnded(float pointerX);
+  // Goes to page `index` (clamped), with the same settling as a swipe.
+  void GoToPage(int index);
 
  protected:
   void Start() override;

@@ -6,6 +6,7 @@
 #include "game/collections/customize_panel.h"
 #include "game/collections/decoration_panel.h"
 #include "game/collections/decoration_ui_item.h"
+#include "game/collections/page_swipe_area.h"
 #include "game/collections/pic_fit_box.h"
 #include "game/collections/skin_item.h"
 #include "game/collections/skin_panel.h"
@@ -68,6 +69,9 @@ void RegisterCollectionsComponents() {
       {"scrollRect", &ViewScroll::scrollRect},
   });
   ComponentRegistry::Register<PicFitBox>("PicFitBox");
+  ComponentRegistry::Register<PageSwipeArea>("PageSwipeArea", {
+      {"pager", &PageSwipeArea::pager},
+  });
 }
 
 }  // namespace hl

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/collections/customize_panel.h"
 #include "game/collections/decoration_panel.h"
+#include "game/collections/scroll_pages.h"
 #include "game/collections/view_scroll.h"
 #include "game/core/ui/ui_manager.h"
 #include "tests/support/report_capture.h"
@@ -40,7 +41,7 @@ class DecorationScreenTest : public ::testing::Test {
     panel = screen->GetComponentInChildren<DecorationPanel>(true);
     return *panel;
   }
-  Color Marker(int i) { return panel->selectedImageParent->gameObject().child(i)->GetComponent<Image>()->color(); }
+  Color Marker(int i) { return MarkerImage(*panel->selectedImageParent->gameObject().child(i))->color(); }
   bool UnlockShown() { return panel->btn_Unlock->gameObject().activeSelf(); }
 
   std::unique_ptr<test::LevelScene> scene;
