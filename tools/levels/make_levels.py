@@ -17,6 +17,7 @@ ends without curvature.
   python3 tools/levels/make_levels.py           # write the files
   python3 tools/levels/make_levels.py --check   # only print the summary
 """
+import collections
 import json
 import math
 import os
@@ -268,53 +269,62 @@ def shuttle_group(rng, d, group_name, half):
     return [track], 0.8, "HalfShuttle" if half else "Shuttle"
 
 
-# Which hazards each road may use: a new kind every road or two, then all of them.
-KIND_UNLOCKS = [
-    ("pendulum", 0), ("halfshuttle", 0), ("shuttle", 1), ("hammer", 1), ("turningbar", 2), ("windmill", 3),
-    ("spring", 4), ("pendulums", 5), ("hammers", 7),
-]
-KIND_WEIGHTS = {"pendulum": 3, "shuttle": 3, "hammer": 3, "turningbar": 2, "windmill": 2, "spring": 2,
-                "pendulums": 3, "halfshuttle": 2, "hammers": 2}
+# The layout table: every kind of hazard group the roads use, one row each, in the order the
+# roads bring them in (a new kind every road or two, then all of them). A row holds
+#   build    (rng, d, path, at, prefix) -> (nodes, reach along the road from `at`, label)
+#   first    the first road (index) that may use it
+#   weight   how often a road draws it among its kinds
+#   extent   how far one reaches along the road from its centre, for the two halves of a combo
+#            (None: a group too long to be half of one)
+#   world    its nodes stand world-aligned (pendulum rows) instead of turned with the road
+#   tracked  its follower names its track by the group's name
+# A new hazard on the roads is one row here (and its group builder above).
+HazardKind = collections.namedtuple("HazardKind", "build first weight extent world tracked")
+HAZARD_KINDS = {
+    "pendulum": HazardKind(lambda rng, d, path, at, prefix: bob_group(rng, d, path, at, False),
+                           first=0, weight=3, extent=0.6, world=True, tracked=False),
+    "halfshuttle": HazardKind(lambda rng, d, path, at, prefix: shuttle_group(rng, d, prefix, True),
+                              first=0, weight=2, extent=0.7, world=False, tracked=True),
+    "shuttle": HazardKind(lambda rng, d, path, at, prefix: shuttle_group(rng, d, prefix, False),
+                          first=1, weight=3, extent=0.7, world=False, tracked=True),
+    "hammer": HazardKind(lambda rng, d, path, at, prefix: hammer_group(rng, d, False),
+                         first=1, weight=3, extent=0.45, world=False, tracked=False),
+    "turningbar": HazardKind(lambda rng, d, path, at, prefix: turning_bar_group(rng, d),
+                             first=2, weight=2, extent=1.8, world=False, tracked=False),
+    "windmill": HazardKind(lambda rng, d, path, at, prefix: windmill_group(rng, d),
+                           first=3, weight=2, extent=0.2, world=False, tracked=False),
+    "spring": HazardKind(lambda rng, d, path, at, prefix: spring_group(rng, d),
+                         first=4, weight=2, extent=0.45, world=False, tracked=False),
+    "pendulums": HazardKind(lambda rng, d, path, at, prefix: bob_group(rng, d, path, at, True),
+                            first=5, weight=3, extent=None, world=True, tracked=False),
+    "hammers": HazardKind(lambda rng, d, path, at, prefix: hammer_group(rng, d, True),
+                          first=7, weight=2, extent=None, world=False, tracked=False),
+}
+# The two parts of a combo stand far enough apart for the car to stop between them.
+COMBO_GAP = 2.9
 
 
 def build_part(rng, d, path, at, kind, prefix):
     """One hazard: its nodes, how far it reaches along the road from `at`, its label, and
-    whether its nodes are world-aligned (pendulum rows) rather than turned with the road."""
-    if kind in ("pendulum", "pendulums"):
-        nodes, reach, label = bob_group(rng, d, path, at, kind == "pendulums")
+    whether its nodes are world-aligned rather than turned with the road."""
+    row = HAZARD_KINDS[kind]
+    nodes, reach, label = row.build(rng, d, path, at, prefix)
+    if row.world:
         return nodes, reach, label, True
-    if kind in ("hammer", "hammers"):
-        nodes, reach, label = hammer_group(rng, d, kind == "hammers")
-    elif kind == "turningbar":
-        nodes, reach, label = turning_bar_group(rng, d)
-    elif kind == "windmill":
-        nodes, reach, label = windmill_group(rng, d)
-    elif kind == "spring":
-        nodes, reach, label = spring_group(rng, d)
-    else:
-        nodes, reach, label = shuttle_group(rng, d, prefix, kind == "halfshuttle")
     # A gate at each hazard that strikes (two along the road for a pair of hammers).
     gates = [n["position"][2] for n in nodes if n["name"].startswith("Hammer")] or [0.0]
     frames = [frame_node("Frame%d" % (i + 1) if len(gates) > 1 else "Frame", (0.0, 0.0, z)) for i, z in enumerate(gates)]
     return frames + nodes, reach, label, False
 
 
-# How far each single hazard reaches along the road from its centre. The two parts of a combo
-# stand far enough apart for the car to stop between them.
-EXTENT = {"pendulum": 0.6, "hammer": 0.45, "turningbar": 1.8, "windmill": 0.2, "spring": 0.45, "shuttle": 0.7,
-          "halfshuttle": 0.7}
-COMBO_GAP = 2.9
-
-
 def make_layout(index, rng, path):
     """The hazard groups of one road: (group node, distance) pairs."""
     d = index / (ROAD_COUNT - 1)
-    unlock = dict(KIND_UNLOCKS)
-    kinds = [k for k, first in KIND_UNLOCKS if first <= index]
+    kinds = [k for k, row in HAZARD_KINDS.items() if row.first <= index]
     # The newest kind shows up more on the road that introduces it; the same kind twice in a
     # row is rare.
-    weights = [KIND_WEIGHTS[k] * (2 if unlock[k] == index else 1) for k in kinds]
-    singles = [k for k in kinds if k not in ("pendulums", "hammers")]
+    weights = [HAZARD_KINDS[k].weight * (2 if HAZARD_KINDS[k].first == index else 1) for k in kinds]
+    singles = [k for k in kinds if HAZARD_KINDS[k].extent is not None]
     groups = []
     s = FIRST_HAZARD + rng.uniform(0, 4)
     previous = None
@@ -327,7 +337,7 @@ def make_layout(index, rng, path):
         if not combo:
             nodes, reach, label, world = build_part(rng, d, path, s, kind, number + "_" + kind)
             name = "%s_%s" % (number, label)
-            if kind in ("shuttle", "halfshuttle"):  # the follower names its track by the group's name
+            if HAZARD_KINDS[kind].tracked:
                 for n in nodes:
                     if n["name"] == "Track":
                         n["children"][0]["components"][0]["roadPath"] = name + "/Track"
@@ -338,13 +348,13 @@ def make_layout(index, rng, path):
             second = rng.choice(singles)
             name = "%s_Combo" % number
             parts, reach = [], 0.0
-            apart = EXTENT[kind] + EXTENT[second] + COMBO_GAP
+            apart = HAZARD_KINDS[kind].extent + HAZARD_KINDS[second].extent + COMBO_GAP
             for i, (k, dz) in enumerate(((kind, -apart / 2), (second, apart / 2))):
                 at = s + dz
                 part_name = "Part%d" % (i + 1)
                 nodes, part_reach, label, world = build_part(rng, d, path, at, k, name + "/" + part_name)
                 part_name += "_" + label
-                if k in ("shuttle", "halfshuttle"):
+                if HAZARD_KINDS[k].tracked:
                     for n in nodes:
                         if n["name"] == "Track":
                             n["children"][0]["components"][0]["roadPath"] = name + "/" + part_name + "/Track"
