@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 jobs=${HL_WEB_JOBS:-$(nproc)}
 
-packages=(emscripten tcl dpkg-dev)
+packages=(emscripten tcl dpkg-dev python3)
 [[ "${1:-}" == "--test" ]] && packages+=(chromium python3-websocket)
 bash scripts/install-deps.sh
 missing=()
@@ -35,9 +35,11 @@ echo "web: host baker"
 [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
 cmake --build --preset release --target hl-baker -j "$jobs" >/dev/null
 
+# Optimised for size (-Os): a fifth smaller than -O3 to download, the game's logic a fifth
+# slower (still a tenth of a millisecond a frame; drawing is the GPU's).
 echo "web: game"
 emcmake cmake -S . -B build/web-cmake -G Ninja -Wno-dev \
-  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DHL_WEB_PREFIX="$root/build/web-deps/prefix" \
   -DHL_HOST_BAKER="$root/build/release/bin/hl-baker" \
   -DHL_WEB_SITE_DIR="$root/build/web" \

@@ -74,6 +74,7 @@ def wait_state(page, states, timeout):
 def dump_prefs(page, server):
     """The save as the game reads it, through the page's own --dump-prefs."""
     page.console.clear()
+    page.console_times.clear()
     page.goto(server.url('index.html?dump-prefs'))
     expect(wait_state(page, ['ended', 'message'], 30) == 'ended', 'the ?dump-prefs page did not end')
     for line in page.console:
@@ -154,6 +155,7 @@ class Run:
 
     def autoplay(self, page, server, reference):
         page.console.clear()
+        page.console_times.clear()
         page.goto(server.url('index.html?headless&' + AUTOPLAY))
         expect(wait_state(page, ['ended', 'message'], 120) == 'ended', 'the run did not end within 120 s')
         web = list(page.console)

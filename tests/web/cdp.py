@@ -169,6 +169,7 @@ class Page:
     def __init__(self, browser, target, session):
         self.browser, self.target, self.session = browser, target, session
         self.console = []  # every console line, in order
+        self.console_times = []  # when each was logged (ms since the epoch, the page's clock)
         self.lines = queue.Queue()
         self.loaded = threading.Event()
 
@@ -177,11 +178,13 @@ class Page:
         if method == 'Runtime.consoleAPICalled':
             text = ' '.join(str(a.get('value', a.get('description', ''))) for a in params.get('args', []))
             self.console.append(text)
+            self.console_times.append(params.get('timestamp'))
             self.lines.put(text)
         elif method == 'Runtime.exceptionThrown':
             d = params.get('exceptionDetails', {})
             text = 'exception: ' + str(d.get('exception', {}).get('description', d.get('text')))
             self.console.append(text)
+            self.console_times.append(params.get('timestamp'))
             self.lines.put(text)
         elif method == 'Page.loadEventFired':
             self.loaded.set()

@@ -5,7 +5,6 @@ set(HL_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the browser game 
 set_target_properties(hazard-lane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HL_WEB_SITE_DIR})
 set(HL_WEB_FONTS /usr/share/fonts/truetype/dejavu)
 target_sources(hazard-lane PRIVATE ${HL_WEB_PAGE_DIR}/web_probe.cpp)
-file(GLOB_RECURSE hl_web_asset_files CONFIGURE_DEPENDS ${HL_ASSETS_DIR}/*)
 target_link_options(hazard-lane PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
@@ -15,13 +14,14 @@ target_link_options(hazard-lane PRIVATE
   -lidbfs.js
   # SDL's Web Audio code calls two helpers of emscripten's own library (a file: they start with $).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${HL_WEB_PAGE_DIR}/sdl_audio_helpers.json
-  "SHELL:--preload-file ${HL_ASSETS_DIR}@/game/assets"
+  "SHELL:--preload-file ${HL_WEB_PACKED_ASSETS}@/game/assets"
   "SHELL:--preload-file ${HL_BAKED_DIR}@/game/baked"
   # The text font, at the path the desktop reads it from.
   "SHELL:--preload-file ${HL_WEB_FONTS}/DejaVuSans.ttf@${HL_WEB_FONTS}/DejaVuSans.ttf"
   "SHELL:--preload-file ${HL_WEB_FONTS}/DejaVuSans-Bold.ttf@${HL_WEB_FONTS}/DejaVuSans-Bold.ttf"
   "SHELL:--exclude-file ${HL_BAKED_DIR}/.baked")
-set_property(TARGET hazard-lane APPEND PROPERTY LINK_DEPENDS ${HL_BAKE_STAMP} ${hl_web_asset_files})
+set_property(TARGET hazard-lane APPEND PROPERTY LINK_DEPENDS ${HL_BAKE_STAMP} ${HL_WEB_PACKED_STAMP})
+add_dependencies(hazard-lane hl_web_packed_assets)
 
 foreach(file index.html page.js page.css)
   add_custom_command(TARGET hazard-lane POST_BUILD
