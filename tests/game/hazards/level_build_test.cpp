@@ -83,6 +83,16 @@ TEST_F(LevelBuildTest, PropsStandWhereTheLayoutSaysOnCommonAndBonusLevels) {
       ASSERT_EQ(piece.size(), 1u) << name;
       ExpectNear(piece[0]->transform().position(), Placed(p, p.GetPointAtTime(t, stop), {0, -0.25f, 0}), name);
       ExpectNear(piece[0]->transform().localScale(), Vector3(10), name);
+      // The platform's top stands over the road it covers: two surfaces at one depth draw as
+      // shards of both.
+      const GameObject* model = piece[0]->FindChild("Model");
+      ASSERT_NE(model, nullptr) << name;
+      // Where the platform covers the road: the end platform from its model's back edge to the
+      // road's end, the start platform only at the road's first point.
+      const float top = model->transform().position().y;
+      const float from = t == 0 ? 0 : p.GetClosestDistanceAlongPath(model->transform().position());
+      for (float d = from; d <= (t == 0 ? 0.0f : L); d += 0.1f)
+        EXPECT_GT(top - p.GetPointAtDistance(d, stop).y, 0.015f) << name << ": the road shows through at " << d;
     }
 
     auto piles = PropsNamed(p, "MoneyPile");
