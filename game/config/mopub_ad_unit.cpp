@@ -242,17 +242,21 @@ bool MoPubAdUnit::IsHasItem(const std::vector<std::string>& array, std::string_v
   return false;
 }
 
+std::array<MoPubAdUnit::FormatUnits, 3> MoPubAdUnit::MediatedFormats() {
+  return {{{AdType::Banner, &BannerAdUnits()},
+           {AdType::Interstitial, &InterstitialAdUnits()},
+           {AdType::Reward, &RewardedVideoAdUnits()}}};
+}
+
 AdType MoPubAdUnit::GetAdType(std::string_view adUnit) {
-  if (IsHasItem(BannerAdUnits(), adUnit)) return AdType::Banner;
-  if (IsHasItem(InterstitialAdUnits(), adUnit)) return AdType::Interstitial;
-  if (IsHasItem(RewardedVideoAdUnits(), adUnit)) return AdType::Reward;
+  for (const FormatUnits& f : MediatedFormats())
+    if (IsHasItem(*f.units, adUnit)) return f.type;
   return AdType::Unknown;
 }
 
 std::string MoPubAdUnit::GetInitUnitAd() {
-  if (!BannerAdUnits().empty()) return BannerAdUnits()[0];
-  if (!InterstitialAdUnits().empty()) return InterstitialAdUnits()[0];
-  if (!RewardedVideoAdUnits().empty()) return RewardedVideoAdUnits()[0];
+  for (const FormatUnits& f : MediatedFormats())
+    if (!f.units->empty()) return f.units->front();
   return {};
 }
 

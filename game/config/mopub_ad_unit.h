@@ -25,6 +25,7 @@
 // Shapes checked: the app id is "ca-app-pub-", 16 digits, "~", 10 digits; each array holds
 // exactly one unit id, "ca-app-pub-", the app id's 16 digits, "/", 10 digits; the Facebook id
 // is 15 digits; the Umeng key is 24 lower-case hexadecimal characters.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -84,6 +85,15 @@ class MoPubAdUnit {
   static const std::vector<std::string>& NativeAdUnits();
   // The first rewarded video id, or "" when there is none (the collection screens' ads).
   static std::string FirstRewardedVideoAdUnit();
+
+  // The formats the mediation core makes elements for, each with its units, in the order the
+  // core makes them: banner, interstitial, rewarded. GetAdType, GetInitUnitAd and the core's
+  // elements all go by this one list, so a new format is one row in it.
+  struct FormatUnits {
+    AdType type;
+    const std::vector<std::string>* units;
+  };
+  static std::array<FormatUnits, 3> MediatedFormats();
 
   // Banner when the id is a banner unit, else Interstitial, else Reward, else Unknown.
   static AdType GetAdType(std::string_view adUnit);

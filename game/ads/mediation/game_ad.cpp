@@ -19,6 +19,22 @@ GameAd::FactoryMaker& Maker() {
 
 sdk::Parameters FromParameters(const AdElement& element) { return {{"from", element.from}}; }
 
+// The analytics events of each format's requests and impressions.
+struct FormatEvents {
+  AdType type;
+  std::string_view request, impression;
+};
+constexpr FormatEvents kFormatEvents[] = {
+    {AdType::Banner, AnEventNameAd::AdBannerReq, AnEventNameAd::AdBannerImpression},
+    {AdType::Interstitial, AnEventNameAd::AdInterstitialReq, AnEventNameAd::AdInterstitialImpression},
+    {AdType::Reward, AnEventNameAd::ADRewardReq, AnEventNameAd::ADRewardImpression},
+};
+const FormatEvents* EventsOf(AdType type) {
+  for (const FormatEvents& e : kFormatEvents)
+    if (e.type == type) return &e;
+  return nullptr;
+}
+
 }  // namespace
 
 void GameAd::SetFactoryMaker(FactoryMaker maker) { Maker() = std::move(maker); }
@@ -45,9 +61,7 @@ void GameAd::AdFactory_EventInitDone() {
 
 void GameAd::CreateAllAd() {
   adList.clear();
-  CreateAdList(MoPubAdUnit::BannerAdUnits());
-  CreateAdList(MoPubAdUnit::InterstitialAdUnits());
-  CreateAdList(MoPubAdUnit::RewardedVideoAdUnits());
+  for (const MoPubAdUnit::FormatUnits& format : MoPubAdUnit::MediatedFormats()) CreateAdList(*format.units);
 }
 
 void GameAd::CreateAdList(const std::vector<std::string>& units) {
@@ -162,25 +176,13 @@ void GameAd::EmitRewardReceived(const std::string& /*adUnit*/, const std::string
 }
 
 void GameAd::LogEventAdReq(AdElement* element) {
-  std::string_view name;
-  switch (element->adType) {
-    case AdType::Banner: name = AnEventNameAd::AdBannerReq; break;
-    case AdType::Interstitial: name = AnEventNameAd::AdInterstitialReq; break;
-    case AdType::Reward: name = AnEventNameAd::ADRewardReq; break;
-    case AdType::Unknown: return;
-  }
-  GameAn::LogEvent(name, 1.0f, FromParameters(*element));
+  if (const FormatEvents* events = EventsOf(element->adType))
+    GameAn::LogEvent(events->request, 1.0f, FromParameters(*element));
 }
 
 void GameAd::LogEventAdImpression(AdElement* element) {
-  std::string_view name;
-  switch (element->adType) {
-    case AdType::Banner: name = AnEventNameAd::AdBannerImpression; break;
-    case AdType::Interstitial: name = AnEventNameAd::AdInterstitialImpression; break;
-    case AdType::Reward: name = AnEventNameAd::ADRewardImpression; break;
-    case AdType::Unknown: return;
-  }
-  GameAn::LogEvent(name, 1.0f, FromParameters(*element));
+  if (const FormatEvents* events = EventsOf(element->adType))
+    GameAn::LogEvent(events->impression, 1.0f, FromParameters(*element));
 }
 
 }  // namespace hl
