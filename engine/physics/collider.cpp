@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet_convert.h"
 #include "engine/physics/collider_body.h"
+#include "engine/physics/physics_state.h"
 #include "engine/physics/physics_world.h"
 
 namespace hl {
@@ -40,6 +41,7 @@ void Collider::SetLayer(uint32_t layer, uint32_t touchMask) {
 
 bool Collider::GetWorldBounds(Vector3& min, Vector3& max) const {
   if (!body_ || !body_->shape) return false;
+  PhysicsWorldAccess::PlaceNow(const_cast<Collider&>(*this));  // one that waited, where it is now
   btVector3 lo, hi;
   body_->shape->getAabb(body_->object.getWorldTransform(), lo, hi);
   min = FromBt(lo);

@@ -46,8 +46,9 @@ class Collider : public Component {
   // The object whose components hear this collider's contacts.
   GameObject& attachedObject() const { return gameObject(); }
 
-  // World-space bounds of the shape as of the last sync; false when it has none (disabled, or
-  // a mesh collider without a mesh).
+  // World-space bounds of the shape as of the last sync (one whose placement waited, far from
+  // anything it could touch, is placed first); false when it has none (disabled, or a mesh
+  // collider without a mesh).
   bool GetWorldBounds(Vector3& min, Vector3& max) const;
 
   // For collider types: what a shape is built from; a change of key rebuilds it. The key holds its mesh, so that

@@ -22,6 +22,7 @@ struct ColliderBody final : TransformWatcher {
   // (a few hundred bytes) after it.
   Collider& collider;
   bool queued = false;  // on the world's list to sync
+  bool waiting = false;  // moved, but not placed in Bullet yet (on the world's waiting list)
   bool fieldsChanged = true;  // a setter changed what the shape is built from
   bool checkedEverySync = false;
   bool inWorld = false;
@@ -39,6 +40,13 @@ struct ColliderBody final : TransformWatcher {
   // update.
   btVector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
   btVector3 roomMin{0, 0, 0}, roomMax{0, 0, 0};
+  // The room is `room` either way of `roomCentre` on every axis; the shape, however it turns,
+  // stays within `radius` of its origin.
+  btVector3 roomCentre{0, 0, 0};
+  btScalar room = 0, radius = 0;
+  // A room that had to be remade soon after the last one is made larger (a part swinging far).
+  btScalar roomShare = 0;
+  uint64_t roomMadeAt = 0;  // the world's step
 
   // Fresh on every enable, so a collider that leaves and comes back starts new contacts.
   uint64_t contactId = 0;
@@ -47,6 +55,11 @@ struct ColliderBody final : TransformWatcher {
   btCollisionObject object;
 
   bool RoomHolds() const;
+  // Whether a move that puts the shape's origin at `origin`, its size grown by at most `growth`
+  // times, may wait to be placed in Bullet: the room still holds the shape however it turned,
+  // so the broadphase still pairs it right. (A pair then places it before its shapes are
+  // tested: PlaceWaitingInPairs.)
+  bool CanWait(const Vector3& origin, float growth) const;
   // A fresh room around the shape where it is now.
   void MakeRoom(btCollisionWorld& world);
 };

@@ -27,10 +27,9 @@ bool LayerPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphase
 }
 
 ColliderBody::~ColliderBody() {
-  if (queued) {
-    auto& list = PhysicsWorldState().toSync;
-    list.erase(std::find(list.begin(), list.end(), &collider));
-  }
+  auto drop = [this](std::vector<Collider*>& list) { list.erase(std::find(list.begin(), list.end(), &collider)); };
+  if (queued) drop(PhysicsWorldState().toSync);
+  if (waiting) drop(PhysicsWorldState().waiting);
   collider.transform().RemoveWatcher(*this);
 }
 
@@ -54,6 +53,7 @@ void PhysicsWorldAccess::Place(Collider& c, ColliderBody& body, btCollisionWorld
   Transform& t = c.transform();
   const uint64_t change = t.changeCount();
   body.queued = false;
+  body.waiting = false;
   // The fields are looked at only when a setter said they changed (or they can change unseen).
   const bool lookAtFields = body.fieldsChanged || body.checkedEverySync || !body.hasShapeKey;
   body.fieldsChanged = false;
@@ -110,6 +110,13 @@ bool ColliderBody::RoomHolds() const {
          roomMax.x() >= boundsMax.x() && roomMax.y() >= boundsMax.y() && roomMax.z() >= boundsMax.z();
 }
 
+bool ColliderBody::CanWait(const Vector3& origin, float growth) const {
+  if (!inWorld || !shape) return false;
+  const btScalar slack = room - radius * std::max(growth, 1.0f);
+  return std::abs(origin.x - roomCentre.x()) <= slack && std::abs(origin.y - roomCentre.y()) <= slack &&
+         std::abs(origin.z - roomCentre.z()) <= slack;
+}
+
 void ColliderBody::MakeRoom(btCollisionWorld& world) {
   // Room to turn every way about the shape's origin, and to move a share of its size.
   const btVector3 origin = object.getWorldTransform().getOrigin();
@@ -117,9 +124,15 @@ void ColliderBody::MakeRoom(btCollisionWorld& world) {
   const btVector3 far = (boundsMax - origin).absolute();
   const btScalar radius =
       btVector3(std::max(reach.x(), far.x()), std::max(reach.y(), far.y()), std::max(reach.z(), far.z())).length();
-  const btScalar room = radius * (1 + kRoomShare);
+  const uint64_t step = PhysicsWorldState().steps;
+  const bool soon = roomShare > 0 && step - roomMadeAt < kQuickRemakeSteps;
+  roomShare = soon ? std::min(roomShare * 2, kMostRoomShare) : kRoomShare;
+  roomMadeAt = step;
+  room = radius * (1 + roomShare);
+  this->radius = radius;
   roomMin = origin - btVector3(room, room, room);
   roomMax = origin + btVector3(room, room, room);
+  roomCentre = origin;
   world.getBroadphase()->setAabb(object.getBroadphaseHandle(), roomMin, roomMax, world.getDispatcher());
   PhysicsWorldState().bullet->roomsChanged = true;
 }
@@ -137,8 +150,68 @@ void PhysicsWorldAccess::SyncAll() {
   btCollisionWorld& world = s.bullet->world;
   // Placing reads transforms and never moves one, so the list only shrinks here.
   for (Collider* c : s.toSync) Place(*c, *c->body_, world);
-  s.last.synced += s.toSync.size();
+  for (Collider* c : s.waiting) Place(*c, *c->body_, world);
+  s.last.synced += s.toSync.size() + s.waiting.size();
   s.toSync.clear();
+  s.waiting.clear();
+}
+
+void PhysicsWorldAccess::SyncMoved() {
+  PhysicsState& s = PhysicsWorldState();
+  for (Collider* c : s.checkedEverySync) c->body_->TransformChanged();
+  btCollisionWorld& world = s.bullet->world;
+  for (Collider* c : s.toSync) {
+    ColliderBody& body = *c->body_;
+    // Only a move or a new scale can wait: what else the shape is built from is looked at now.
+    const Transform& t = c->transform();
+    const bool mayWait = !body.fieldsChanged && !body.checkedEverySync && body.hasShapeKey && c->center() == body.syncedCenter;
+    float growth = 1;
+    if (mayWait && t.scaleChangeCount() != body.syncedScaleChange) {
+      const Vector3 ratio = ShapeScale(t.lossyScale()) / body.syncedScale;
+      growth = std::max({ratio.x, ratio.y, ratio.z});
+    }
+    if (mayWait && body.CanWait(t.PointInWorld(c->center()), growth)) {
+      body.queued = false;
+      if (!body.waiting) s.waiting.push_back(c);
+      body.waiting = true;
+      continue;
+    }
+    if (body.waiting) s.waiting.erase(std::find(s.waiting.begin(), s.waiting.end(), c));
+    Place(*c, body, world);
+    ++s.last.synced;
+  }
+  s.toSync.clear();
+  PlaceWaitingInPairs(world);
+}
+
+void PhysicsWorldAccess::PlaceWaitingInPairs(btCollisionWorld& world) {
+  PhysicsState& s = PhysicsWorldState();
+  // A placed one may get a new room and with it new pairs: again until no pair holds one that
+  // waits.
+  std::vector<Collider*> reached;
+  while (!s.waiting.empty()) {
+    reached.clear();
+    btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i)
+      for (btBroadphaseProxy* proxy : {pairs[i].m_pProxy0, pairs[i].m_pProxy1}) {
+        Collider* c = Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (c && c->body_ && c->body_->waiting && std::find(reached.begin(), reached.end(), c) == reached.end())
+          reached.push_back(c);
+      }
+    if (reached.empty()) return;
+    for (Collider* c : reached) {
+      s.waiting.erase(std::find(s.waiting.begin(), s.waiting.end(), c));
+      Place(*c, *c->body_, world);
+      ++s.last.synced;
+    }
+  }
+}
+
+void PhysicsWorldAccess::PlaceNow(Collider& c) {
+  PhysicsState& s = PhysicsWorldState();
+  if (!c.body_ || !c.body_->waiting) return;
+  s.waiting.erase(std::find(s.waiting.begin(), s.waiting.end(), &c));
+  Place(c, *c.body_, s.bullet->world);
 }
 
 void PhysicsWorld::Register(Collider& c) {
@@ -174,6 +247,7 @@ void PhysicsWorld::Unregister(Collider& c) {
 void PhysicsWorld::Refilter(Collider& c) {
   ColliderBody& body = *c.body_;
   if (!body.inWorld) return;
+  PhysicsWorldAccess::PlaceNow(c);  // its new room goes where it is
   // Out and back in: the broadphase forgets the pairs it had and finds the ones allowed now.
   btCollisionWorld& world = PhysicsWorldState().bullet->world;
   world.removeCollisionObject(&body.object);
@@ -277,10 +351,11 @@ void PhysicsWorld::Step() {
     return;
   }
   s.stepping = true;
+  ++s.steps;
   std::chrono::steady_clock::time_point start;
   if (s.timeSteps) start = std::chrono::steady_clock::now();
   s.last = {};
-  PhysicsWorldAccess::SyncAll();
+  PhysicsWorldAccess::SyncMoved();
   std::vector<Begin> found = FindTouching(*s.bullet);
 
   std::vector<ContactPair> now;
@@ -314,8 +389,10 @@ void PhysicsWorld::Reset() {
     body.syncedChange = std::numeric_limits<uint64_t>::max();
     body.syncedScaleChange = std::numeric_limits<uint64_t>::max();
     body.contactId = s.nextContactId++;
+    body.waiting = false;
     body.TransformChanged();
   }
+  s.waiting.clear();
   s.bullet = std::make_unique<BulletWorld>();
   s.touching.clear();
 }

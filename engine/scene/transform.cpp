@@ -240,6 +240,13 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& worldUp) {
 
 Vector3 Transform::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1)); }
 
+Vector3 Transform::PointInWorld(const Vector3& p) const {
+  if (!dirty_) return Vector3(world_ * Vector4(p, 1));
+  const Vector3 local = localPosition_ + localRotation_ * (localScale_ * p);
+  if (Transform* par = parent()) return Vector3(par->localToWorldMatrix() * Vector4(local, 1));
+  return local;
+}
+
 const Matrix4& Transform::worldToLocalMatrix() const {
   if (inverseDirty_) {
     worldInverse_ = glm::inverse(localToWorldMatrix());

@@ -80,6 +80,9 @@ class Transform : public Object {
   void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vec3::up);
 
   Vector3 TransformPoint(const Vector3& p) const;
+  // TransformPoint worked out from the parent's placement, leaving this transform's own cached
+  // matrix for whoever needs it (a look at where a moving part is now; equal up to rounding).
+  Vector3 PointInWorld(const Vector3& p) const;
   Vector3 InverseTransformPoint(const Vector3& p) const;
   Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
   Vector3 InverseTransformDirection(const Vector3& d) const { return glm::inverse(rotation()) * d; }

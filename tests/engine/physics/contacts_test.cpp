@@ -229,3 +229,75 @@ TEST_F(ContactsTest, ResetStartsContactsAfresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long road: props beside it, hazards that swing, spin and pulse across it, and a car that
+// drives along it through them; props and hazards meet the car only. Returns, per step, the
+// pairs touching and the contacts heard.
+struct RoadRun {
+  std::vector<size_t> touching;
+  std::vector<std::string> heard;
+  size_t synced = 0;
+};
+
+class FarMovesTest : public PhysicsTest {
+ protected:
+  RoadRun DriveTheRoad(bool placeEveryMove);
+};
+
+RoadRun FarMovesTest::DriveTheRoad(bool placeEveryMove) {
+  SceneManager::Reset();
+  PhysicsWorld::Reset();
+  Contacts().clear();
+  constexpr uint32_t kCar = 2, kHazard = 4, kProp = 8;
+  for (int i = 0; i < 40; ++i) Box("prop", {i % 2 ? 3.0f : -3.0f, 0, i * 2.5f})->SetLayer(kProp, kCar);
+  std::vector<Transform*> arms;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* pivot = At("pivot", {0, 2, i * 8.0f + 4});
+    GameObject* arm = GameObject::Create("hazard", &pivot->transform());
+    arm->transform().SetLocalPosition({0, -1.5f, 0});
+    arm->AddComponent<ContactProbe>();
+    auto* box = arm->AddComponent<BoxCollider>();
+    box->SetSize({3, 0.5f, 0.5f});
+    box->SetLayer(kHazard, kCar);
+    arms.push_back(&pivot->transform());
+  }
+  BoxCollider* car = Box("car", {0, 0, -4}, {1, 1, 2});
+  car->SetLayer(kCar, kHazard | kProp);
+  float t = 0;
+  frames.afterUpdates = [&] {
+    t += FrameLoop::kStep;
+    car->transform().SetPosition({0, 0, -4 + t * 9});
+    for (size_t i = 0; i < arms.size(); ++i) {
+      arms[i]->SetLocalRotation(Math::Euler(0, 0, 70 * std::sin(t * 3 + i)));  // a swing
+      if (i % 3 == 0) arms[i]->SetLocalScale(Vector3(1 + 0.3f * std::sin(t * 7)));  // a pulse
+      if (i % 4 == 1) arms[i]->SetLocalPosition({3.5f * std::sin(t * 2 + i), 2, i * 8.0f + 4});  // a shuttle
+    }
+    // Queries place every collider where it is, waiting or not.
+    if (placeEveryMove) PhysicsWorld::CheckSphere({0, -1000, 0}, 0.1f);
+  };
+  RoadRun run;
+  for (int step = 0; step < 660; ++step) {
+    frames.Frame();
+    run.touching.push_back(PhysicsWorld::TouchingPairCount());
+    run.synced += PhysicsWorld::LastStep().synced;
+  }
+  for (const Contact& c : Contacts()) run.heard.push_back(c.self + "/" + c.kind + "/" + c.other);
+  frames.afterUpdates = nullptr;
+  return run;
+}
+
+}  // namespace
+
+// Far from anything it could touch, a moving collider is not placed in Bullet each step; it is
+// placed once a room comes to meet its own. The contacts are the same, step by step, as when
+// every move is placed.
+TEST_F(FarMovesTest, MovesFarFromEverythingWaitWithoutChangingAnyContact) {
+  const RoadRun placedEveryStep = DriveTheRoad(true);
+  const RoadRun waiting = DriveTheRoad(false);
+  EXPECT_EQ(waiting.touching, placedEveryStep.touching);
+  EXPECT_EQ(waiting.heard, placedEveryStep.heard);
+  EXPECT_GE(placedEveryStep.heard.size(), 10u) << "the car meets the hazards";
+  EXPECT_LT(waiting.synced * 2, 660u * 13) << "most of the 13 moves a step waited";
+}
