@@ -37,6 +37,38 @@ bool Call(Core& t, std::function<void()> Core::*slot, CallbackBit bit, uint32_t 
   return !Disturbed(t, epoch);
 }
 
+bool Run(Core& seq, double from, double to, bool fire, bool loopForward);
+
+// The steady state of a started tween: time `e` on its timeline stays inside the loop it is in,
+// short of its end. Gives the raw progress within that loop, or -1 when Goto must take the move
+// (starting, a loop's end, the end, a tween of no length).
+inline double InLoop(const Core& t, double e) {
+  if (!t.started || t.perSecond <= 0) return -1;
+  const double raw = (e - t.delay) * t.perSecond - t.loop;  // as Goto works it out
+  if (raw >= 0 && raw < 1 && (t.loops < 0 || e < FullDuration(t) - kEndTolerance)) return raw;
+  return -1;
+}
+
+// What Goto does for a move InLoop allowed, without the rest of its cases: a tween or sequence
+// moved along by every update pays only for its values (and a sequence for its children).
+bool StepInLoop(Core& t, double e, double raw, bool fire) {
+  const uint32_t epoch = t.epoch;
+  if (e < t.elapsed) t.complete = false;
+  t.elapsed = e;
+  const bool backward = IsBackward(t, t.loop);
+  const double time = backward ? 1 - raw : raw;
+  if (t.kind == Kind::Sequence) {
+    double p = time;
+    if (t.ease != Eases::Linear && time > 0 && time < 1) p = t.ease(static_cast<float>(time));
+    if (!Run(t, t.seqTime, std::clamp(p, 0.0, 1.0) * t.duration, fire, !backward) || Disturbed(t, epoch)) return false;
+  } else {
+    const float v = time <= 0 ? 0.0f : time >= 1 ? 1.0f : t.ease(static_cast<float>(time));
+    Write(t, v, t.loopType == LoopType::Incremental ? t.loop : 0);
+    if (Disturbed(t, epoch)) return false;
+  }
+  return !fire || Call(t, &Core::onUpdate, kOnUpdate, epoch);
+}
+
 // Moves a sequence's children from `from` to `to` within one loop. Callbacks fire when passed in
 // the direction the loop plays; tweens are moved in time order (reverse order going back, so
 // that the earliest tween's start value is the one left showing).
@@ -75,7 +107,10 @@ bool Run(Core& seq, double from, double to, bool fire, bool loopForward) {
     Core& child = pool.Slot(item.child);
     const double childTime = std::clamp(to - item.start, 0.0, FullDuration(child));
     if (!child.started ? to < item.start : childTime == child.elapsed) continue;
-    Goto(child, childTime, fire);
+    if (const double raw = InLoop(child, childTime); raw >= 0)
+      StepInLoop(child, childTime, raw, fire);
+    else
+      Goto(child, childTime, fire);
     if (Disturbed(seq, epoch)) return false;
   }
   seq.seqTime = to;
@@ -194,22 +229,11 @@ bool Goto(Core& t, double e, bool fire, bool toEnd) {
 }
 
 void Advance(Core& t, double dt) {
-  // The steady state of most tweens: started, a value (not a sequence), staying inside the
-  // loop it is in. Everything else (starting, loop ends, the end, sequences) takes Goto.
-  if (t.started && t.kind != Kind::Sequence && t.perSecond > 0) {
-    const double e = t.elapsed + dt;
-    const double raw = (e - t.delay) * t.perSecond - t.loop;  // progress within the current loop
-    if (raw >= 0 && raw < 1 && (t.loops < 0 || e < FullDuration(t) - kEndTolerance)) {
-      t.elapsed = e;
-      const bool backward = t.loopType == LoopType::Yoyo && (t.loop & 1) != 0;
-      const double time = backward ? 1 - raw : raw;
-      const float v = time <= 0 ? 0.0f : t.ease(static_cast<float>(time));
-      Write(t, v, t.loopType == LoopType::Incremental ? t.loop : 0);
-      if (t.callbacks & kOnUpdate) CallHeld(t, &Core::onUpdate, kOnUpdate);
-      return;
-    }
-  }
-  Goto(t, t.elapsed + dt, true);
+  const double e = t.elapsed + dt;
+  if (const double raw = InLoop(t, e); raw >= 0)
+    StepInLoop(t, e, raw, true);
+  else
+    Goto(t, e, true);
 }
 
 void Kill(Core& t) {
