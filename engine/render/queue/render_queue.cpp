@@ -67,27 +67,59 @@ void RenderQueue::EndDynamic() {
 }
 
 void RenderQueue::Sort() {
-  order_.resize(items_.size());
-  for (uint32_t i = 0; i < order_.size(); ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [this](uint32_t ia, uint32_t ib) {
-    const DrawItem& a = items_[ia];
-    const DrawItem& b = items_[ib];
-    const Shader& sa = a.material->shader();
-    const Shader& sb = b.material->shader();
-    if (sa.transparent() != sb.transparent()) return !sa.transparent();
-    if (sa.transparent()) {
-      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-      if (a.depth != b.depth) return a.depth > b.depth;
-      return ia < ib;
+  // Most opaque draws share their material and mesh with many others (scenery copies), so the
+  // opaque ones are sorted as groups of one material and mesh, each group keeping its items in
+  // the order they came; the few transparent ones are sorted one by one.
+  groups_.clear();
+  groupOf_.resize(items_.size());
+  transparent_.clear();
+  for (uint32_t i = 0; i < items_.size(); ++i) {
+    const DrawItem& item = items_[i];
+    const Shader& shader = item.material->shader();
+    if (shader.transparent()) {
+      transparent_.push_back(i);
+      continue;
     }
-    if (sa.sortIndex() != sb.sortIndex()) return sa.sortIndex() < sb.sortIndex();
+    const Group key{shader.sortIndex(), item.material, item.mesh.get(), 0, 0};
+    // Runs of one group are the common case: the last group is tried first.
+    uint32_t g = groups_.empty() ? 0 : lastGroup_;
+    if (groups_.empty() || !groups_[g].Same(key)) {
+      g = 0;
+      while (g < groups_.size() && !groups_[g].Same(key)) ++g;
+      if (g == groups_.size()) groups_.push_back(key);
+    }
+    lastGroup_ = g;
+    ++groups_[g].count;
+    groupOf_[i] = g;
+  }
+  groupOrder_.resize(groups_.size());
+  for (uint32_t g = 0; g < groupOrder_.size(); ++g) groupOrder_[g] = g;
+  std::sort(groupOrder_.begin(), groupOrder_.end(), [this](uint32_t x, uint32_t y) {
+    const Group& a = groups_[x];
+    const Group& b = groups_[y];
+    if (a.rank != b.rank) return a.rank < b.rank;
     std::less<const void*> before;
     if (a.material != b.material) return before(a.material, b.material);
-    if (a.mesh.get() != b.mesh.get()) return before(a.mesh.get(), b.mesh.get());
+    return before(a.mesh, b.mesh);
+  });
+  uint32_t at = 0;
+  for (uint32_t g : groupOrder_) {
+    groups_[g].first = at;
+    at += groups_[g].count;
+  }
+  order_.resize(items_.size());
+  for (uint32_t i = 0; i < items_.size(); ++i)
+    if (!items_[i].material->shader().transparent()) order_[groups_[groupOf_[i]].first++] = i;
+  std::sort(transparent_.begin(), transparent_.end(), [this](uint32_t ia, uint32_t ib) {
+    const DrawItem& a = items_[ia];
+    const DrawItem& b = items_[ib];
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+    if (a.depth != b.depth) return a.depth > b.depth;
     return ia < ib;
   });
+  std::copy(transparent_.begin(), transparent_.end(), order_.begin() + at);
   drawCalls_ = 0;
-  for (size_t at = 0; at < order_.size(); at += RunLength(at)) ++drawCalls_;
+  for (size_t p = 0; p < order_.size(); p += RunLength(p)) ++drawCalls_;
 }
 
 uint32_t RenderQueue::RunLength(size_t position) const {

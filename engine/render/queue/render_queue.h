@@ -78,7 +78,18 @@ class RenderQueue {
   const std::vector<uint32_t>& indices() const { return indices_; }
 
  private:
+  // Sort()'s scratch, kept for its capacity: the opaque draws' groups of one material and mesh.
+  struct Group {
+    int rank;  // the shader's sort index
+    const Material* material;
+    const void* mesh;
+    uint32_t count, first;
+    bool Same(const Group& o) const { return material == o.material && mesh == o.mesh && rank == o.rank; }
+  };
   std::vector<DrawItem> items_;
+  std::vector<Group> groups_;
+  std::vector<uint32_t> groupOf_, groupOrder_, transparent_;
+  uint32_t lastGroup_ = 0;
   std::vector<uint32_t> order_;
   std::vector<DynamicVertex> vertices_;
   std::vector<uint32_t> indices_;

@@ -5,7 +5,12 @@
 namespace hl {
 
 void MeshRenderer::Record(RenderQueue& queue, const RenderView& view) {
-  MeshFilter* filter = GetComponent<MeshFilter>();
+  // The filter is looked up once, not every frame (a component search is a cast per component).
+  MeshFilter* filter = filter_.get();
+  if (!filter || &filter->gameObject() != &gameObject()) {
+    filter = GetComponent<MeshFilter>();
+    filter_ = filter;
+  }
   if (!filter || !filter->sharedMesh) return;
   if (!sharedMaterial) material();
   const Matrix4& model = transform().localToWorldMatrix();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/render/system/camera.h"
 #include "engine/render/overlay/overlay.h"
 #include "engine/render/queue/render_queue.h"
@@ -111,6 +116,46 @@ TEST(RenderQueueTest, SortsOpaqueByStateAndTransparentBackToFront) {
   EXPECT_TRUE((matOf(1) == matOf(2)) || (matOf(2) == matOf(3)));
   EXPECT_EQ(order[4], 4u);  // far transparent first
   EXPECT_EQ(order[5], 0u);
+}
+
+// A big mixed queue comes out in exactly the order of the rule: opaque by shader, material,
+// mesh and then the order they came; transparent by sorting order, far to near, then the order
+// they came.
+TEST(RenderQueueTest, AManyDrawQueueFollowsTheOrderRuleExactly) {
+  std::vector<std::unique_ptr<Material>> materials;
+  for (const char* shader : {"Unlit/Color", "Standard", "Unlit/Texture", "Particles/Additive", "Particles/Alpha"})
+    for (int i = 0; i < 3; ++i) materials.push_back(std::make_unique<Material>(Shader::Find(shader)));
+  const std::vector<MeshPtr> meshes{PrimitiveMeshes::Cube(), PrimitiveMeshes::Quad(), PrimitiveMeshes::Cube()};
+  RenderQueue q;
+  uint32_t seed = 7;
+  auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int i = 0; i < 300; ++i)
+    q.AddMesh(meshes[next(3)], *materials[next(static_cast<uint32_t>(materials.size()))], Matrix4(1.0f),
+              static_cast<float>(next(5)), static_cast<int>(next(2)));
+  q.Sort();
+  std::vector<uint32_t> expected(q.items().size());
+  for (uint32_t i = 0; i < expected.size(); ++i) expected[i] = i;
+  std::sort(expected.begin(), expected.end(), [&](uint32_t ia, uint32_t ib) {
+    const DrawItem& a = q.items()[ia];
+    const DrawItem& b = q.items()[ib];
+    const Shader& sa = a.material->shader();
+    const Shader& sb = b.material->shader();
+    if (sa.transparent() != sb.transparent()) return !sa.transparent();
+    if (sa.transparent()) {
+      if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+      if (a.depth != b.depth) return a.depth > b.depth;
+      return ia < ib;
+    }
+    if (sa.sortIndex() != sb.sortIndex()) return sa.sortIndex() < sb.sortIndex();
+    std::less<const void*> before;
+    if (a.material != b.material) return before(a.material, b.material);
+    if (a.mesh.get() != b.mesh.get()) return before(a.mesh.get(), b.mesh.get());
+    return ia < ib;
+  });
+  EXPECT_EQ(q.order(), expected);
 }
 
 // One call draws up to kMaxInstances copies of a mesh with one material; another material, a
