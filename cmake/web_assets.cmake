@@ -26,3 +26,24 @@ add_custom_command(
   COMMENT "Packing the data files for the browser"
   VERBATIM)
 add_custom_target(hl_web_packed_assets ALL DEPENDS ${HL_WEB_PACKED_STAMP})
+
+# The text font, cut down to the characters a game text can hold (Latin letters with their
+# accents, punctuation, and the sign and dot the screens use), at the path the game opens it
+# from: about a tenth of the full font to download. Debian's fonttools (python3-fonttools)
+# does the cutting.
+set(HL_WEB_FONT_SOURCE /usr/share/fonts/truetype/dejavu)
+set(HL_WEB_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
+set(HL_WEB_FONT_RANGES "U+0020-007E,U+00A0-017F,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193")
+set(HL_WEB_FONTS)
+foreach(font DejaVuSans DejaVuSans-Bold)
+  add_custom_command(
+    OUTPUT ${HL_WEB_FONT_DIR}/${font}.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${HL_WEB_FONT_DIR}
+    COMMAND ${Python3_EXECUTABLE} -m fontTools.subset ${HL_WEB_FONT_SOURCE}/${font}.ttf --unicodes=${HL_WEB_FONT_RANGES}
+            --layout-features=kern,liga --output-file=${HL_WEB_FONT_DIR}/${font}.ttf
+    DEPENDS ${HL_WEB_FONT_SOURCE}/${font}.ttf
+    COMMENT "Cutting the font ${font} down to the game's characters"
+    VERBATIM)
+  list(APPEND HL_WEB_FONTS ${HL_WEB_FONT_DIR}/${font}.ttf)
+endforeach()
+add_custom_target(hl_web_fonts ALL DEPENDS ${HL_WEB_FONTS})

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 jobs=${HL_WEB_JOBS:-$(nproc)}
 
-packages=(emscripten tcl dpkg-dev python3)
+packages=(emscripten tcl dpkg-dev python3 python3-fonttools fonts-dejavu-core)
 [[ "${1:-}" == "--test" ]] && packages+=(chromium python3-websocket)
 bash scripts/install-deps.sh
 missing=()
@@ -37,12 +37,14 @@ cmake --build --preset release --target hl-baker -j "$jobs" >/dev/null
 
 # Optimised for size (-Os): a fifth smaller than -O3 to download, the game's logic a fifth
 # slower (still a tenth of a millisecond a frame; drawing is the GPU's).
+# Debian's python (-DPython3_EXECUTABLE) packs the data: its fonttools cuts the font down.
 echo "web: game"
 emcmake cmake -S . -B build/web-cmake -G Ninja -Wno-dev \
   -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DHL_WEB_PREFIX="$root/build/web-deps/prefix" \
   -DHL_HOST_BAKER="$root/build/release/bin/hl-baker" \
   -DHL_WEB_SITE_DIR="$root/build/web" \
+  -DPython3_EXECUTABLE=/usr/bin/python3 \
   -DHL_BUILD_TESTS=OFF -DHL_BUILD_BENCH=OFF >/dev/null
 cmake --build build/web-cmake -j "$jobs"
 echo "web: built $root/build/web"

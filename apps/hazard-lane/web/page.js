@@ -34,12 +34,24 @@
     return args;
   }
 
-  function hasWebGl2() {
-    try {
-      return !!document.createElement('canvas').getContext('webgl2');
-    } catch (e) {
-      return false;
-    }
+  // WebGL 2 is looked for without making a context of its own (that costs a noticeable moment
+  // with a software renderer): the API must exist, and the game's own context request on the
+  // canvas must succeed; either failing shows the message.
+  function noWebGl2() {
+    showMessage('This browser cannot show the game',
+                'Hazard Lane draws with WebGL 2, which this browser does not offer or has switched off. ' +
+                'Try a current Chrome, Firefox or Safari, or turn on hardware acceleration.');
+  }
+  function watchTheGamesContext() {
+    const getContext = canvas.getContext;
+    canvas.getContext = function (kind, ...rest) {
+      const context = getContext.call(this, kind, ...rest);
+      if (kind === 'webgl2' && !context) {
+        noWebGl2();
+        throw new Error('no WebGL 2');  // ends the game's start-up here, with the message up
+      }
+      return context;
+    };
   }
 
   // One tab plays on the save, as one process does on the desktop. The Web Locks API holds the
@@ -185,12 +197,11 @@
   }, true);
   addEventListener('pagehide', copySaveNow);
 
-  if (!hasWebGl2()) {
-    showMessage('This browser cannot show the game',
-                'Hazard Lane draws with WebGL 2, which this browser does not offer or has switched off. ' +
-                'Try a current Chrome, Firefox or Safari, or turn on hardware acceleration.');
+  if (typeof WebGL2RenderingContext === 'undefined') {
+    noWebGl2();
     return;
   }
+  watchTheGamesContext();
   holdSaveLock(() => {
     resumeSoundOnFirstGesture();
     const script = document.createElement('script');

@@ -3,7 +3,6 @@
 set(HL_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(HL_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the browser game is written (scripts/web.sh: build/web)")
 set_target_properties(hazard-lane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HL_WEB_SITE_DIR})
-set(HL_WEB_FONTS /usr/share/fonts/truetype/dejavu)
 target_sources(hazard-lane PRIVATE ${HL_WEB_PAGE_DIR}/web_probe.cpp)
 target_link_options(hazard-lane PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
@@ -16,12 +15,12 @@ target_link_options(hazard-lane PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${HL_WEB_PAGE_DIR}/sdl_audio_helpers.json
   "SHELL:--preload-file ${HL_WEB_PACKED_ASSETS}@/game/assets"
   "SHELL:--preload-file ${HL_BAKED_DIR}@/game/baked"
-  # The text font, at the path the desktop reads it from.
-  "SHELL:--preload-file ${HL_WEB_FONTS}/DejaVuSans.ttf@${HL_WEB_FONTS}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${HL_WEB_FONTS}/DejaVuSans-Bold.ttf@${HL_WEB_FONTS}/DejaVuSans-Bold.ttf"
+  # The text font (cut down, see web_assets.cmake), at the path the desktop reads it from.
+  "SHELL:--preload-file ${HL_WEB_FONT_DIR}/DejaVuSans.ttf@${HL_WEB_FONT_SOURCE}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${HL_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${HL_WEB_FONT_SOURCE}/DejaVuSans-Bold.ttf"
   "SHELL:--exclude-file ${HL_BAKED_DIR}/.baked")
-set_property(TARGET hazard-lane APPEND PROPERTY LINK_DEPENDS ${HL_BAKE_STAMP} ${HL_WEB_PACKED_STAMP})
-add_dependencies(hazard-lane hl_web_packed_assets)
+set_property(TARGET hazard-lane APPEND PROPERTY LINK_DEPENDS ${HL_BAKE_STAMP} ${HL_WEB_PACKED_STAMP} ${HL_WEB_FONTS})
+add_dependencies(hazard-lane hl_web_packed_assets hl_web_fonts)
 
 foreach(file index.html page.js page.css)
   add_custom_command(TARGET hazard-lane POST_BUILD
