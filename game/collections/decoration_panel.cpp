@@ -9,6 +9,7 @@
 #include "game/config/mopub_ad_unit.h"
 #include "game/collections/active_children.h"
 #include "game/collections/customize_panel.h"
+#include "engine/ui/canvas_group.h"
 #include "game/collections/scroll_pages.h"
 #include "game/collections/view_scroll.h"
 #include "game/core/effects/effect_manager.h"
@@ -55,6 +56,7 @@ void DecorationPanel::Awake() {
 }
 
 void DecorationPanel::OnEnable() {
+  coins_ = ScopedSubscription(PlayerData::GetInstance()->OnCoinChangedEvent, this, [this](int) { RefreshUnlockButton(); });
   rewardedAd_.Listen(this, &DecorationPanel::Get300CoinReward);
   if (!setUp_) return;
   // Unlocks made elsewhere while the screen was hidden show now.
@@ -64,6 +66,7 @@ void DecorationPanel::OnEnable() {
 }
 
 void DecorationPanel::OnDisable() {
+  coins_ = {};
   rewardedAd_.StopListening();
   if (GameAd::ins && !MoPubAdUnit::FirstRewardedVideoAdUnit().empty()) GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), false, "unknown");
 }
@@ -87,7 +90,12 @@ void DecorationPanel::ColourMarkers() {
 
 void DecorationPanel::RefreshUnlockButton() {
   const DecorationUIItem* item = curItem.get();
-  if (Button* b = btn_Unlock.get()) b->gameObject().SetActive(item && item->data && !item->data->hasUnlocked);
+  Button* b = btn_Unlock.get();
+  if (!b) return;
+  b->gameObject().SetActive(item && item->data && !item->data->hasUnlocked);
+  // Too few coins: the price looks out of reach (a tap still does nothing).
+  const bool affordable = PlayerData::GetInstance()->Coin() >= UnlockPrice;
+  if (auto* group = b->GetComponent<CanvasGroup>()) group->alpha = affordable ? 1.0f : 0.45f;
 }
 
 void DecorationPanel::UpdateScrollView() {
@@ -95,7 +103,12 @@ void DecorationPanel::UpdateScrollView() {
   if (!item) return;
   if (ScrollView* view = scrollRect.get()) TweenScrollTo(*view, item->horizontalNormalizedPos, ScrollSeconds);
   ColourMarkers();
-  item->Refresh();
+  for (auto& each : items)
+    if (DecorationUIItem* i = each.get()) i->Refresh();
+  // No arrow beyond the first or the last decoration.
+  const int shown = ShownId();
+  if (Button* b = btn_Previous.get()) b->gameObject().SetActive(shown > 1);
+  if (Button* b = btn_Next.get()) b->gameObject().SetActive(shown >= 1 && shown < static_cast<int>(items.size()));
   RefreshUnlockButton();
 }
 
@@ -130,7 +143,8 @@ void DecorationPanel::OnClickBtnUnlock() {
     if (!PlayerData::GetInstance()->TrySubMoney(UnlockPrice)) return;
     DecorationDataManager::Unlock(id);
   }
-  item->Refresh();
+  for (auto& each : items)
+    if (DecorationUIItem* i = each.get()) i->Refresh();
   if (Button* b = btn_Unlock.get()) b->gameObject().SetActive(false);
 }
 

@@ -56,6 +56,7 @@ class DecorationPanel : public Behaviour<DecorationPanel> {
   void RefreshUnlockButton();
   bool setUp_ = false;
   ScopedSubscription released_;  // the scroll view's pointer-up, from set-up on
+  ScopedSubscription coins_;     // the coin total, while shown (the unlock price's look)
   RewardedAdScreen rewardedAd_;  // while enabled
 };
 

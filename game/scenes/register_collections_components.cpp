@@ -62,6 +62,7 @@ void RegisterCollectionsComponents() {
   });
   ComponentRegistry::Register<DecorationUIItem>("DecorationUIItem", {
       {"lockedImage", &DecorationUIItem::lockedImage},
+      {"stateText", &DecorationUIItem::stateText},
   });
   ComponentRegistry::Register<ViewScroll>("ViewScroll", {
       {"selectedImagesParent", &ViewScroll::selectedImagesParent},

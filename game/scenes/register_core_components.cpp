@@ -19,6 +19,17 @@ namespace hl {
 
 namespace {
 
+void ReadTexturePaths(FieldReader& r, std::string_view key, std::vector<std::string>& paths) {
+  const nlohmann::json* j = r.Raw(key);
+  if (!j) return;
+  if (!j->is_array()) return r.Error(key, "an array of texture paths, one per scenery set");
+  paths.clear();
+  for (size_t i = 0; i < j->size(); ++i) {
+    if (!(*j)[i].is_string()) return r.Error(std::string(key) + "[" + std::to_string(i) + "]", "a texture path");
+    paths.push_back((*j)[i].get<std::string>());
+  }
+}
+
 void ReadWorlds(FieldReader& r, std::string_view key, std::vector<World>& worlds) {
   const nlohmann::json* j = r.Raw(key);
   if (!j) return;
@@ -107,9 +118,12 @@ void RegisterCoreComponents() {
           {"Interval", &WorldManager::Interval},
           {"disOffset", &WorldManager::disOffset},
           {"worlds", &WorldManager::worlds, ReadWorlds},
+          {"groundTextures", &WorldManager::groundTextures, ReadTexturePaths},
       },
       [](WorldManager& c, FieldReader& r) {
         if (c.Interval <= 0) r.Error("Interval", "a spacing greater than 0");
+        if (!c.groundTextures.empty() && c.groundTextures.size() != c.worlds.size())
+          r.Error("groundTextures", "one ground texture per scenery set (as many entries as worlds)");
       });
   ComponentRegistry::Register<AudioManager>("AudioManager", {
       {"audioSource", &AudioManager::audioSource},

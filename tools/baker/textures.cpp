@@ -100,7 +100,8 @@ Image PaintRoad() {
     for (int x = 0; x < w; ++x) {
       float n = Fbm(x + 0.5f, y + 0.5f, w, h, 8, 11);
       float grit = Hash01(static_cast<uint32_t>(x), static_cast<uint32_t>(y), 5);
-      float v = 0.27f + (n - 0.5f) * 0.08f + (grit - 0.5f) * 0.05f;
+      // A mid grey: the hazards' near-black (#292929) stands out on it.
+      float v = 0.42f + (n - 0.5f) * 0.08f + (grit - 0.5f) * 0.05f;
       img.Set(x, y, {v * 0.95f, v * 0.97f, v * 1.06f, 1});
     }
   const Color paint = Hex("#F4F4EE");

@@ -3,8 +3,10 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/path/road_path.h"
+#include "engine/render/system/mesh_renderer.h"
 #include "engine/render/system/render_system.h"
 #include "engine/render/system/static_batch.h"
+#include "engine/resources/resources.h"
 #include "game/core/profile/decoration_data_manager.h"
 #include "game/core/hazards/extentions.h"
 
@@ -38,6 +40,12 @@ void WorldManager::CreateWorld(RoadPath& roadPath) {
     return;
   }
   const World& world = worlds[curWorldIdIndex];
+  // The ground under the scenery is the set's own.
+  if (static_cast<size_t>(curWorldIdIndex) < groundTextures.size())
+    if (GameObject* ground = roadPath.gameObject().FindChild("Ground"))
+      if (auto* renderer = ground->GetComponent<MeshRenderer>())
+        if (TexturePtr picture = Resources::Load<Texture>(groundTextures[curWorldIdIndex]))
+          renderer->material()->SetMainTexture(picture);
   int wholeLength = static_cast<int>(roadPath.length());
   if (Interval <= 0) return;
   std::vector<GameObject*> placed;

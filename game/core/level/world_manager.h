@@ -1,6 +1,7 @@
 #pragma once
 // WorldManager: scatters scenery beside the road, by weighted chance from the scenery set of
 // the selected decoration.
+#include <string>
 #include <vector>
 
 #include "engine/resources/component_registry.h"
@@ -27,6 +28,9 @@ class WorldManager : public Behaviour<WorldManager> {
   float Interval = 4;
   float disOffset = 1;
   std::vector<World> worlds;
+  // The embankment's picture for each scenery set (sand under the desert's cacti); none keeps
+  // the ground's own material.
+  std::vector<std::string> groundTextures;
 
   void CreateWorld(RoadPath& roadPath);
 };

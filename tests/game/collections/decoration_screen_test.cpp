@@ -11,6 +11,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/collections/customize_panel.h"
 #include "game/collections/decoration_panel.h"
+#include "engine/ui/canvas_group.h"
 #include "game/collections/scroll_pages.h"
 #include "game/collections/view_scroll.h"
 #include "game/core/ui/ui_manager.h"
@@ -179,6 +180,37 @@ TEST_F(DecorationScreenTest, FingersBrowseWithTheButtonsAndADraggedViewSpringsBa
   EXPECT_NEAR(p.scrollRect->horizontalNormalizedPosition(), 0, 1e-4f);
   EXPECT_EQ(p.ShownId(), 1);
   EXPECT_EQ(DecorationDataManager::CurDecorationId(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DecorationScreenTest, EachCellSaysWhatThePlayerHasAndTheArrowsStopAtTheEnds) {
+  DecorationPanel& p = Open();
+  auto state = [&](int i) { return p.items[i]->stateText->text(); };
+  EXPECT_EQ(state(0), "OWNED");
+  EXPECT_EQ(state(1), "") << "locked: the lock says it";
+  EXPECT_EQ(state(2), "IN USE");
+  auto shown = [](const Ref<Button>& b) { return b->gameObject().activeSelf(); };
+  EXPECT_FALSE(shown(p.btn_Previous)) << "no arrow before the first";
+  EXPECT_TRUE(shown(p.btn_Next));
+  for (int i = 0; i < 3; ++i) p.btn_Next->Click();
+  EXPECT_EQ(p.ShownId(), 4);
+  EXPECT_FALSE(shown(p.btn_Next)) << "no arrow after the last";
+  EXPECT_TRUE(shown(p.btn_Previous));
+
+  // 3500 coins buy a decoration (3000); 2000 do not, and the price looks out of reach.
+  auto look = [&] { return p.btn_Unlock->GetComponent<CanvasGroup>()->alpha; };
+  EXPECT_EQ(look(), 1.0f);
+  PlayerData::GetInstance()->TrySubMoney(1500);
+  EXPECT_LT(look(), 0.6f);
+  p.btn_Unlock->Click();
+  EXPECT_EQ(state(3), "") << "a tap without the coins does nothing";
+  PlayerData::GetInstance()->SetCoin(4000);
+  EXPECT_EQ(look(), 1.0f);
+  p.btn_Unlock->Click();
+  EXPECT_NE(state(3), "") << "bought: owned or in use";
 }
 
 }  // namespace
