@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/mesh_filter.h"
 #include "engine/render/system/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "game/collections/customize_panel.h"
 #include "game/collections/skin_panel.h"
 #include "game/core/ui/ui_manager.h"
@@ -169,6 +171,24 @@ TEST_F(SkinScreenTest, TheAppEndingMidAnimationReportsNothingMoreAndKeepsThePurc
   ASSERT_TRUE(PreferenceStore::Open(dir / "prefs.db"));
   EXPECT_EQ(PreferenceStore::GetInt("PLAYER_COIN"), 500);
   EXPECT_EQ(PreferenceStore::GetInt("PLAYER_SKIN_4"), 1);
+}
+
+// The "+100" coins fly from the button's place as the screen is laid out, not from where the
+// button stood when the screen was set up (before any layout).
+TEST_F(SkinScreenTest, TheHundredCoinsFlyFromTheirButton) {
+  SkinPanel& p = OpenSkinScreen();
+  UiSystem::Layout();
+  std::set<uint64_t> before;
+  SceneManager::ActiveScene().ForEachObject([&](GameObject& o) { before.insert(o.GetInstanceID()); });
+  p.rewardType = SkinPanel::reward100Coin;
+  p.GetReward();
+  std::vector<Vector3> starts;
+  SceneManager::ActiveScene().ForEachObject([&](GameObject& o) {
+    if (o.name() == "CoinIcon" && !before.count(o.GetInstanceID())) starts.push_back(o.transform().position());
+  });
+  ASSERT_FALSE(starts.empty());
+  const Vector3 button = p.btn_Get100Coin[0]->transform().position();
+  for (const Vector3& at : starts) EXPECT_LT(glm::distance(at, button), 0.5f) << at.x << "," << at.y << " against " << button.x << "," << button.y;
 }
 
 TEST_F(SkinScreenTest, APageWithNoLockedSkinLeftHasItsRandomButtonDisabled) {
