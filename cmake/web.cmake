@@ -41,6 +41,10 @@ add_library(PkgConfig::STB ALIAS hl_web_stb)
 # libc++ 13 lacks <coroutine>: the shim folder brings the coroutines TS in under std.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/engine/platform/web/include)
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fcoroutines-ts> $<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)
+# Whole-program optimisation: the link sees every function of ours at once (with -Oz there,
+# apps/hazard-lane/web/web_page.cmake), 0.2 MB less to download than -Os alone.
+add_compile_options(-flto)
+
 # Catching exceptions is off in emscripten unless asked for; the data loaders rely on it.
 set(HL_WEB_EXCEPTIONS "-fwasm-exceptions" CACHE STRING "How exceptions are compiled in the browser build")
 add_compile_options(${HL_WEB_EXCEPTIONS})

@@ -35,8 +35,9 @@ echo "web: host baker"
 [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
 cmake --build --preset release --target hl-baker -j "$jobs" >/dev/null
 
-# Optimised for size (-Os): a fifth smaller than -O3 to download, the game's logic a fifth
-# slower (still a tenth of a millisecond a frame; drawing is the GPU's).
+# Optimised for size (-Os, and -Oz over the whole program at the link): 3.86 MB of wasm
+# against 4.78 at -O3, the game's logic a fifth slower (still under two tenths of a
+# millisecond a frame; drawing is the GPU's).
 # Debian's python (-DPython3_EXECUTABLE) packs the data: its fonttools cuts the font down.
 echo "web: game"
 emcmake cmake -S . -B build/web-cmake -G Ninja -Wno-dev \

@@ -1,8 +1,9 @@
 #pragma once
 // PreferenceStore: the game's persistent preference store of integers and strings by key.
 //
-// Open() binds it to one SQLite file (WAL mode). Every Set/Delete is committed to the file before
-// it returns, so whatever a killed process had written stays. Reads come from an in-memory copy
+// Open() binds it to one SQLite file (WAL mode; in the browser, its journal kept in memory).
+// Every Set/Delete is committed to the file before it returns, so whatever a killed process had
+// written stays. Reads come from an in-memory copy
 // loaded at Open. Without Open (tests), or after Close, an empty in-memory store is used.
 // A file that is not a readable store is moved aside to "<name>.corrupt-<unix time>" with one
 // error naming it, and a fresh store starts. Main thread only.

@@ -1,6 +1,7 @@
 #pragma once
-// PrefsDatabase: the preference store's file, one SQLite database in WAL mode. Every Put/Delete
-// is its own committed transaction before it returns (or, between Begin and Commit, part of one
+// PrefsDatabase: the preference store's file, one SQLite database in WAL mode (in the browser
+// the journal stays in memory: see kJournalPragma). Every Put/Delete is its own committed
+// transaction before it returns (or, between Begin and Commit, part of one
 // shared transaction), so a killed process keeps every write that returned. PreferenceStore is the facade the game uses; this class is the disk side only.
 #include <filesystem>
 #include <memory>

@@ -143,9 +143,9 @@ class Browser:
         self.sessions[session] = page
         page.call('Runtime.enable')
         page.call('Page.enable')
+        page.call('Emulation.setDeviceMetricsOverride',
+                  {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': mobile})
         if mobile:
-            page.call('Emulation.setDeviceMetricsOverride',
-                      {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': True})
             page.call('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
         if before_load:
             page.call('Page.addScriptToEvaluateOnNewDocument', {'source': before_load})

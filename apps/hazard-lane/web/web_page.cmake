@@ -5,6 +5,7 @@ set(HL_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the browser game 
 set_target_properties(hazard-lane PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HL_WEB_SITE_DIR})
 target_sources(hazard-lane PRIVATE ${HL_WEB_PAGE_DIR}/web_probe.cpp)
 target_link_options(hazard-lane PRIVATE
+  -flto -Oz
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web

@@ -82,8 +82,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   else flags |= SDL_WINDOW_SHOWN;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
 #if defined(__EMSCRIPTEN__)
-  // The page's style sizes the canvas (the whole page in portrait, a portrait strip on a wide
-  // screen); a resizable SDL window takes that size and follows its resizes and rotation.
+  // The page's style sizes the canvas (the whole page); a resizable SDL window takes that size
+  // and follows its resizes and rotation (a wide page gets the UI's portrait pillarbox).
   flags |= SDL_WINDOW_RESIZABLE;
 #endif
   if (options.fullscreen && !options.hidden) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
