@@ -101,6 +101,9 @@ void main() {
   float glint = pow(max(dot(reflect(-uToLight, n), toEye), 0.0), 24.0);
   float ripple = sin(vWorld.x * 1.7 + uTime * 2.1) * sin(vWorld.z * 1.3 - uTime * 1.7);
   vec3 base = uColor.rgb * (0.85 + 0.15 * dot(n, uToLight) + 0.06 * ripple);
+  // Pale wave crests: they read as water on any tint, a saturated one too.
+  float crest = smoothstep(0.55, 0.95, ripple);
+  base = mix(base, vec3(1.0), crest * 0.3);
   fragColor = vec4(base + uLightColor * glint * 0.35, uColor.a);
 }
 )";

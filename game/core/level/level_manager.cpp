@@ -88,6 +88,16 @@ void LevelManager::CreateObstacles() {
   curLevelObstacle = &copy;
   for (size_t i = 0; i < copy.childCount(); ++i) copy.child(i)->SetTag("ObstacleItem");
   for (GameObject* o : GameObject::FindGameObjectsWithTag("Obstacle")) o->AddComponent<Obstacle>();
+  // The striped gates warn of a hazard; a bonus level's hazards only burst, so none stand there.
+  if (RunFlow::Current() && RunFlow::Current()->BonusLevelFlag()) HideGates(copy);
+}
+
+void LevelManager::HideGates(GameObject& layout) {
+  for (size_t i = 0; i < layout.childCount(); ++i) {
+    GameObject& child = *layout.child(i);
+    if (child.name().rfind(HazardGateName, 0) == 0) child.SetActive(false);
+    else HideGates(child);
+  }
 }
 
 void LevelManager::CreateLevelSubs() {

@@ -24,6 +24,8 @@ class LevelManager : public Behaviour<LevelManager> {
   static constexpr int MoneyPileSlots = 40;
   static constexpr int FirstMoneyPile = 5;
   static constexpr int LastMoneyPile = 35;
+  // Hazard layouts name the gate that marks a hazard "Frame" (two of a hazard: "Frame1", ...).
+  static constexpr const char* HazardGateName = "Frame";
 
   Ref<WorldManager> worldManager;
   TemplateRef roadStartTemplate = nullptr;
@@ -55,6 +57,7 @@ class LevelManager : public Behaviour<LevelManager> {
                         float localScale);
 
  private:
+  static void HideGates(GameObject& layout);
   int bonusRoadLevel_ = 0;  // the level number whose bonus road is currentLevelIndex (0: none)
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,6 +95,15 @@ TEST_F(LevelBuildTest, PropsStandWhereTheLayoutSaysOnCommonAndBonusLevels) {
       for (float d = from; d <= (t == 0 ? 0.0f : L); d += 0.1f)
         EXPECT_GT(top - p.GetPointAtDistance(d, stop).y, 0.015f) << name << ": the road shows through at " << d;
     }
+
+    // Striped gates mark the hazards of a common level; a bonus level's harmless ones stand bare.
+    int gates = 0;
+    std::function<void(GameObject&)> count = [&](GameObject& o) {
+      if (o.activeInHierarchy() && o.name().rfind(LevelManager::HazardGateName, 0) == 0) ++gates;
+      for (size_t i = 0; i < o.childCount(); ++i) count(*o.child(i));
+    };
+    count(*lm().curLevelObstacle);
+    EXPECT_EQ(gates > 0, !c.bonus) << gates << " gates";
 
     auto piles = PropsNamed(p, "MoneyPile");
     if (!c.bonus) {
