@@ -51,7 +51,7 @@ inline double InLoop(const Core& t, double e) {
 
 // What Goto does for a move InLoop allowed, without the rest of its cases: a tween or sequence
 // moved along by every update pays only for its values (and a sequence for its children).
-bool StepInLoop(Core& t, double e, double raw, bool fire) {
+inline bool StepInLoop(Core& t, double e, double raw, bool fire) {
   const uint32_t epoch = t.epoch;
   if (e < t.elapsed) t.complete = false;
   t.elapsed = e;
@@ -230,10 +230,20 @@ bool Goto(Core& t, double e, bool fire, bool toEnd) {
 
 void Advance(Core& t, double dt) {
   const double e = t.elapsed + dt;
-  if (const double raw = InLoop(t, e); raw >= 0)
+  const double raw = InLoop(t, e);
+  if (raw >= 0 && t.kind != Kind::Sequence) {
+    // The steady state of most tweens, kept as lean as it can be: nothing here can disturb the
+    // tween but its own update callback, after which nothing more is done.
+    t.elapsed = e;
+    const double time = IsBackward(t, t.loop) ? 1 - raw : raw;
+    const float v = time <= 0 ? 0.0f : t.ease(static_cast<float>(time));
+    Write(t, v, t.loopType == LoopType::Incremental ? t.loop : 0);
+    if (t.callbacks & kOnUpdate) CallHeld(t, &Core::onUpdate, kOnUpdate);
+  } else if (raw >= 0) {
     StepInLoop(t, e, raw, true);
-  else
+  } else {
     Goto(t, e, true);
+  }
 }
 
 void Kill(Core& t) {
