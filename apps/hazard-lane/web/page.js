@@ -191,7 +191,7 @@
 
   // A file that fails to download (the packed assets, the game's code) says so on the page.
   addEventListener('error', (event) => {
-    const what = event.message || (event.target && event.target.src) || 'a file';
+    const what = (event.message || (event.target && event.target.src) || 'a file').replace(/^Uncaught (Error: )?/, '');
     showMessage('The game could not be loaded', 'A file of the game failed to load: ' + what +
                 '. Check the connection and reload the page.');
   }, true);
