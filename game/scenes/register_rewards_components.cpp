@@ -128,6 +128,7 @@ void RegisterRewardsComponents() {
       {"textReward", &DailyRewardUI::textReward},
       {"imageRewardBackground", &DailyRewardUI::imageRewardBackground},
       {"imageReward", &DailyRewardUI::imageReward},
+      {"claimedMark", &DailyRewardUI::claimedMark},
   });
 
   ComponentRegistry::Register<OnlineReward>("OnlineReward", {

@@ -27,6 +27,7 @@ void DailyRewardUI::Initialize() {
 }
 
 void DailyRewardUI::Refresh() {
+  if (claimedMark) claimedMark->SetActive(state == DailyRewardState::CLAIMED);
   if (!imageRewardBackground) return;
   imageRewardBackground->SetSprite(state == DailyRewardState::UNCLAIMED_UNAVAILABLE ? sprite_Unclaim : sprite_Claim);
 }

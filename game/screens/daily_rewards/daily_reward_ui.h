@@ -22,6 +22,9 @@ class DailyRewardUI : public hl::Behaviour<DailyRewardUI> {
   hl::Ref<hl::Text> textReward;
   hl::Ref<hl::Image> imageRewardBackground;
   hl::Ref<hl::Image> imageReward;
+  // Over the card once its day is claimed (a tick on a shade), so a claimed day does not look
+  // like one still to claim (optional).
+  hl::Ref<hl::GameObject> claimedMark;
   std::string sprite_Claim;
   std::string sprite_Unclaim;
   int day = 0;

@@ -21,6 +21,7 @@
 #include "game/scenes/register_game_components.h"
 #include "game/ads/mediation/game_ad.h"
 #include "game/screens/rewards/bonus_chest_panel.h"
+#include "game/screens/daily_rewards/daily_reward_ui.h"
 #include "game/screens/daily_rewards/daily_rewards.h"
 #include "game/screens/daily_rewards/daily_rewards_interface.h"
 #include "game/screens/rewards/online_reward.h"
@@ -232,6 +233,9 @@ TEST_F(CalendarWindowTest, OpensByItselfWhenARewardWaitsAndCountsDownAfterTheCla
   EXPECT_EQ(PreferenceStore::GetInt("DebugTime"), 24);
   EXPECT_EQ(PreferenceStore::GetInt("LastReward"), 2);
   EXPECT_EQ(Coins(), 300);
+  // Claimed days carry their mark; the days to come do not.
+  for (size_t i = 0; i < window->dailyRewardsUI.size(); ++i)
+    EXPECT_EQ(window->dailyRewardsUI[i]->claimedMark->activeSelf(), i < 2) << "day " << i + 1;
 
   // An hour on changes nothing yet; reset forgets the calendar and the next frame offers day 1.
   window->buttonCloseReward->Click();
