@@ -33,9 +33,14 @@ fetch() {
   ensure_deb_src
   local tmp=$src/.fetch-$pkg
   rm -rf "$tmp" && mkdir -p "$tmp"
-  (cd "$tmp" && apt-get source -qq "$pkg" >/dev/null 2>&1)
+  if ! (cd "$tmp" && apt-get source -qq "$pkg" >"$tmp.log" 2>&1); then
+    echo "web-deps: apt-get source $pkg failed:" >&2
+    tail -5 "$tmp.log" >&2
+    exit 1
+  fi
   local dir
   dir=$(find "$tmp" -mindepth 1 -maxdepth 1 -type d | head -1)
+  [[ -n $dir ]] || { echo "web-deps: apt-get source $pkg unpacked nothing" >&2; exit 1; }
   mv "$dir" "$src/$pkg"
   rm -rf "$tmp"
 }
