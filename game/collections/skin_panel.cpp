@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/report.h"
@@ -64,12 +65,14 @@ void SkinPanel::OnEnable() {
   if (!Setup()) return;
   rewardedAd_.Listen(this, &SkinPanel::GetReward);
   skinUnlocked_ = ScopedSubscription(SkinDataManager::OnSkinUnlockedEvent, this, &SkinPanel::OnSkinUnlocked);
+  coins_ = ScopedSubscription(PlayerData::GetInstance()->OnCoinChangedEvent, this, [this](int) { RefreshRandomButtons(); });
   RefreshRandomButtons();
 }
 
 void SkinPanel::OnDisable() {
   rewardedAd_.StopListening();
   skinUnlocked_.Reset();
+  coins_.Reset();
   if (GameAd::ins && !MoPubAdUnit::FirstRewardedVideoAdUnit().empty()) GameAd::ins->ShowAd(MoPubAdUnit::FirstRewardedVideoAdUnit(), false, "unknown");
   // A paid random unlock never waits for the screen to come back. When the screen goes with its
   // scene (the app ends) there is nothing to show: the purchase is stored already.
@@ -206,6 +209,9 @@ void SkinPanel::RefreshRandomButtons() {
     Button* b = btns_UnlockRandom[k].get();
     if (!b) continue;
     b->SetInteractable(!pending_[k].running && !SkinDataManager::GetLockedSkinList(static_cast<int>(k) * PageSize).empty());
+    // Too few coins: the price looks out of reach (a tap still does nothing).
+    if (auto* look = b->GetComponent<CanvasGroup>())
+      look->alpha = PlayerData::GetInstance()->Coin() >= UnlockRandomPrice ? 1.0f : 0.45f;
   }
 }
 

@@ -78,6 +78,7 @@ class SkinPanel : public Behaviour<SkinPanel> {
   };
 
   ScopedSubscription skinUnlocked_;  // the catalogue's, while enabled
+  ScopedSubscription coins_;         // the coin total, while enabled (the price's look)
   RewardedAdScreen rewardedAd_;      // while enabled
 
   Routine UnlockRandomRoutine(int btnIndex);

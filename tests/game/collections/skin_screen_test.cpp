@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/collections/customize_panel.h"
+#include "engine/ui/canvas_group.h"
 #include "game/collections/skin_panel.h"
 #include "game/core/ui/ui_manager.h"
 #include "tests/engine/store/store_test_support.h"
@@ -198,6 +199,22 @@ TEST_F(SkinScreenTest, APageWithNoLockedSkinLeftHasItsRandomButtonDisabled) {
   EXPECT_TRUE(p.btns_UnlockRandom[1]->interactable());
   p.OnClickUnlockRandom(0);
   EXPECT_EQ(PlayerData::GetInstance()->Coin(), 2000) << "nothing to buy: nothing taken";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkinScreenTest, TheRandomUnlockLooksOutOfReachWithoutItsPrice) {
+  PlayerData::GetInstance()->SetCoin(280);
+  SkinPanel& p = OpenSkinScreen();
+  scene->Frame();
+  auto look = [&] { return p.btns_UnlockRandom[0]->GetComponent<CanvasGroup>()->alpha; };
+  EXPECT_LT(look(), 0.6f) << "280 coins of 1500";
+  p.btns_UnlockRandom[0]->Click();
+  EXPECT_EQ(PlayerData::GetInstance()->Coin(), 280) << "a tap does nothing";
+  PlayerData::GetInstance()->SetCoin(SkinPanel::UnlockRandomPrice);
+  EXPECT_EQ(look(), 1.0f) << "the look follows the coins while the screen shows";
 }
 
 }  // namespace
