@@ -7,6 +7,7 @@
 #include "engine/render/materials/texture.h"
 #include "engine/resources/resources.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/profile/skin_data_manager.h"
 #include "game/collections/skin_panel.h"
@@ -83,6 +84,8 @@ void SkinItem::UpdateAdUnlockNum() {
 void SkinItem::CheckSelected(bool selected) {
   if (GameObject* model = skinLayout.get())
     Tween::Scale(model->transform(), selected ? SelectedScale : NormalScale, ScaleSeconds);
+  // The chosen skin's cell stands out from the others.
+  if (auto* cell = GetComponent<Image>()) cell->SetColor(selected ? SelectedTint() : Color::White());
 }
 
 void SkinItem::OnClickBtnSelect() {

@@ -3,6 +3,7 @@
 // black silhouette when locked), the lock overlay, and the select or watch-ad button with the
 // "×" + count badge of a human skin still to be earned.
 #include "engine/render/materials/material.h"
+#include "engine/base/color.h"
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
 #include "game/core/profile/skin_data.h"
@@ -16,6 +17,8 @@ class SkinItem : public Behaviour<SkinItem> {
   static constexpr float SelectedScale = 200;
   static constexpr float NormalScale = 160;
   static constexpr float ScaleSeconds = 0.1f;
+  // The cell's background while its skin is the one chosen (white otherwise).
+  static Color SelectedTint() { return Color(1.0f, 0.82f, 0.4f, 1); }
 
   SkinData* data = nullptr;  // the catalogue's record, set by the screen
   Ref<GameObject> lockedImage;

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/collections/customize_panel.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/collections/skin_panel.h"
 #include "game/core/ui/ui_manager.h"
 #include "tests/engine/store/store_test_support.h"
@@ -84,6 +85,9 @@ TEST_F(SkinScreenTest, OpeningShowsTheCatalogueAndSelectsTheCurrentSkinInCellAnd
   scene->Seconds(0.2f);
   EXPECT_FLOAT_EQ(p.skinItems[4]->skinLayout->transform().localScale().x, 200);
   EXPECT_FLOAT_EQ(p.skinItems[0]->skinLayout->transform().localScale().x, 160);
+  // The chosen skin's cell stands out.
+  EXPECT_EQ(p.skinItems[4]->GetComponent<Image>()->color(), SkinItem::SelectedTint());
+  EXPECT_EQ(p.skinItems[0]->GetComponent<Image>()->color(), Color::White());
   // The preview shares the selected cell's very material and mesh.
   EXPECT_EQ(p.layout->GetComponent<MeshRenderer>()->sharedMaterial, p.skinItems[4]->material());
   EXPECT_EQ(p.layout->GetComponent<MeshFilter>()->sharedMesh, p.skinItems[4]->skinLayout->GetComponent<MeshFilter>()->sharedMesh);
