@@ -1,7 +1,5 @@
 #include "engine/app/engine_setup.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/app/frame_loop.h"
@@ -33,25 +31,24 @@ void AddEnginePhases(FrameLoop& loop) {
 }
 
 void InstallResourceLoaders() {
-  Resources::InstallLoader<Texture>({".png"}, [](const std::filesystem::path& file, std::string& error) {
-    return Texture::LoadPng(file, error);
+  Resources::InstallLoader<Texture>({".png"}, [](const AssetData& file, std::string& error) {
+    return Texture::FromPng(file, error);
   });
-  Resources::InstallLoader<const AudioClip>({".wav"}, [](const std::filesystem::path& file, std::string& error) {
-    return std::shared_ptr<const AudioClip>(AudioClip::Load(file, error));
+  Resources::InstallLoader<const AudioClip>({".wav"}, [](const AssetData& file, std::string& error) {
+    return std::shared_ptr<const AudioClip>(AudioClip::FromWav(file, error));
   });
   // Material files are the same descriptions the data files write inline; one file, one shared material.
-  Resources::InstallLoader<Material>({".json"}, [](const std::filesystem::path& file, std::string& error) -> MaterialPtr {
-    std::ifstream in(file);
-    auto data = nlohmann::json::parse(in, nullptr, false);
+  Resources::InstallLoader<Material>({".json"}, [](const AssetData& file, std::string& error) -> MaterialPtr {
+    auto data = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
     if (data.is_discarded()) {
-      error = file.string() + ": expected a material description in JSON";
+      error = file.where + ": expected a material description in JSON";
       return nullptr;
     }
     std::vector<MaterialProblem> problems;
     MaterialPtr m = MaterialFromJson(data, problems);
-    for (const MaterialProblem& p : problems) Log::Error(file.string() + ": " + p.field + ": expected " + p.expected);
-    if (!m) error = file.string() + ": not a usable material";
-    if (m) m->name = file.stem().string();
+    for (const MaterialProblem& p : problems) Log::Error(file.where + ": " + p.field + ": expected " + p.expected);
+    if (!m) error = file.where + ": not a usable material";
+    if (m) m->name = AssetFiles::Stem(file.name);
     return m;
   });
   // Loading a PNG reads its bytes and size and touches nothing shared, so background scene loads

@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
-#include <system_error>
 
 #include "engine/base/log.h"
 
 namespace hl {
-namespace fs = std::filesystem;
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<int16_t> samples)
     : name_(std::move(name)), frequency_(frequency), channels_(channels), samples_(std::move(samples)) {}
@@ -28,14 +28,22 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, int frequenc
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), frequency, channels, std::move(samples)));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const fs::path& file, std::string& error) {
-  const std::string where = file.string() + ": ";
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) {
-    error = where + "no such sound file";
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string& error) {
+  struct stat info {};
+  AssetData file;
+  file.name = path;
+  file.where = path;
+  std::string why;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !AssetFiles::ReadFile(path, file.bytes, why)) {
+    error = path + ": no such sound file";
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  return FromWav(file, error);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWav(const AssetData& file, std::string& error) {
+  const std::string where = file.where + ": ";
+  SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
   if (!rw) {
     error = where + "cannot be opened (" + SDL_GetError() + ")";
     return nullptr;
@@ -81,10 +89,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const fs::path& file, std::string& er
   std::vector<int16_t> samples(bytes / sizeof(int16_t));
   if (bytes > 0) std::memcpy(samples.data(), work.data(), bytes);
   return std::shared_ptr<AudioClip>(
-      new AudioClip(file.stem().string(), wavFormat.freq, wavFormat.channels, std::move(samples)));
+      new AudioClip(AssetFiles::Stem(file.name), wavFormat.freq, wavFormat.channels, std::move(samples)));
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const fs::path& file) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& file) {
   std::string error;
   auto clip = Load(file, error);
   if (!clip) Log::Error(error);

@@ -4,21 +4,24 @@
 // sounding stays alive until its voice ends, whoever else lets go of it.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/platform/asset_files.h"
 
 namespace hl {
 
 class AudioClip {
  public:
-  // Decodes a WAV file (PCM of any width, float, ADPCM, mu-law: whatever SDL reads).
-  // On failure returns null and sets `error` to "<file>: <what is wrong>"; nothing is logged.
-  // The clip is named after the file without folder or extension ("Audios/Win.wav" -> "Win").
-  static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file, std::string& error);
+  // Decodes a read WAV file (PCM of any width, float, ADPCM, mu-law: whatever SDL reads).
+  // On failure returns null and sets `error` to "<file.where>: <what is wrong>"; nothing is
+  // logged. The clip is named after the file without folder or extension ("Audios/Win.wav" -> "Win").
+  static std::shared_ptr<AudioClip> FromWav(const AssetData& file, std::string& error);
+  // A WAV file by its own path, read through AssetFiles::ReadFile (tools, tests).
+  static std::shared_ptr<AudioClip> Load(const std::string& path, std::string& error);
   // The same, logging the error as one line.
-  static std::shared_ptr<AudioClip> Load(const std::filesystem::path& file);
+  static std::shared_ptr<AudioClip> Load(const std::string& path);
 
   // A clip from interleaved samples (generated sounds, tests). Null, with one log line, when
   // the rate is not positive, the channel count is not 1..8, or the samples do not fill whole frames.

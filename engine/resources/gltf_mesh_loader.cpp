@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <system_error>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -18,6 +16,8 @@
 #define TINYGLTF_NO_STB_IMAGE_WRITE
 #define TINYGLTF_NO_EXTERNAL_IMAGE
 #include <tiny_gltf.h>
+
+#include "engine/platform/asset_pack.h"
 
 namespace hl {
 namespace {
@@ -359,34 +359,68 @@ std::vector<int> RootNodes(const tinygltf::Model& model) {
   return roots;
 }
 
-bool IsBinaryGltf(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  char magic[4] = {};
-  in.read(magic, 4);
-  return in.gcount() == 4 && std::memcmp(magic, "glTF", 4) == 0;
+// A side-by-side buffer ("model.bin" next to "model.gltf") is read from the model's own source,
+// by a name that may not leave it.
+std::string SideFileName(const std::string& joined) {
+  std::string name = joined;
+  while (name.rfind("./", 0) == 0) name.erase(0, 2);
+  return name;
 }
+bool SideFileExists(const std::string& path, void* source) {
+  const std::string name = SideFileName(path);
+  return IsPlainAssetName(name) && static_cast<const AssetSource*>(source)->Has(name);
+}
+std::string SameFilePath(const std::string& path, void*) { return path; }
+bool ReadSideFile(std::vector<unsigned char>* out, std::string* err, const std::string& path, void* source) {
+  const std::string name = SideFileName(path);
+  if (!IsPlainAssetName(name)) {
+    if (err) *err = "buffer '" + path + "' leaves the asset folder";
+    return false;
+  }
+  std::string why;
+  if (!static_cast<const AssetSource*>(source)->Read(name, *out, why)) {
+    if (err) *err = why;
+    return false;
+  }
+  return true;
+}
+bool RefuseWrite(std::string*, const std::string&, const std::vector<unsigned char>&, void*) { return false; }
 
 }  // namespace
 
-MeshPtr LoadGltfMesh(const std::filesystem::path& file, std::string& error) {
+MeshPtr LoadGltfMesh(const AssetData& file, std::string& error) {
   error.clear();
   auto fail = [&](const std::string& problem) {
-    error = file.string() + ": " + problem;
+    error = file.where + ": " + problem;
     return MeshPtr();
   };
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return fail("file not found");
+  if (file.bytes.empty()) return fail("file not found");
 
   tinygltf::TinyGLTF loader;
   loader.SetImageLoader(&IgnoreImage, nullptr);
+  const std::shared_ptr<const AssetSource> source = file.source;
+  if (source) {
+    tinygltf::FsCallbacks fs{&SideFileExists, &SameFilePath, &ReadSideFile, &RefuseWrite,
+                             const_cast<AssetSource*>(source.get())};
+    loader.SetFsCallbacks(fs);
+  } else {
+    tinygltf::FsCallbacks none{[](const std::string&, void*) { return false; }, &SameFilePath,
+                               [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; },
+                               &RefuseWrite, nullptr};
+    loader.SetFsCallbacks(none);
+  }
+  const size_t slash = file.name.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : file.name.substr(0, slash);
+  const bool binary = file.bytes.size() >= 4 && std::memcmp(file.bytes.data(), "glTF", 4) == 0;
   tinygltf::Model model;
   std::string err, warn;
   bool ok = false;
   try {
-    ok = IsBinaryGltf(file) ? loader.LoadBinaryFromFile(&model, &err, &warn, file.string())
-                            : loader.LoadASCIIFromFile(&model, &err, &warn, file.string());
-  } catch (const std::exception& e) {
-    // tinygltf indexes some of what it reads with at(): a binary file whose buffer points at a
+    const auto length = static_cast<unsigned int>(file.bytes.size());
+    ok = binary ? loader.LoadBinaryFromMemory(&model, &err, &warn, file.bytes.data(), length, folder)
+                : loader.LoadASCIIFromString(&model, &err, &warn, reinterpret_cast<const char*>(file.bytes.data()),
+                                             length, folder);
+  } catch (const std::exception& e) {    // tinygltf indexes some of what it reads with at(): a binary file whose buffer points at a
     // missing binary chunk throws out_of_range instead of failing.
     err = e.what();
     ok = false;
@@ -411,13 +445,31 @@ MeshPtr LoadGltfMesh(const std::filesystem::path& file, std::string& error) {
 
   // glTF space to ours: mirror x and turn the counter-clockwise fronts clockwise.
   auto mesh = std::make_shared<Mesh>(merged);
-  mesh->name = file.stem().string();
+  mesh->name = AssetFiles::Stem(file.name);
   for (auto& p : mesh->positions) p.x = -p.x;
   for (auto& n : mesh->normals) n.x = -n.x;
   for (size_t t = 0; t + 2 < mesh->indices.size(); t += 3)
     std::swap(mesh->indices[t + 1], mesh->indices[t + 2]);
   mesh->MarkChanged();
   return mesh;
+}
+
+}  // namespace hl
+
+namespace hl {
+
+MeshPtr LoadGltfMesh(const std::string& path, std::string& error) {
+  const size_t slash = path.find_last_of('/');
+  AssetData file;
+  file.name = slash == std::string::npos ? path : path.substr(slash + 1);
+  file.where = path;
+  std::string why;
+  file.source = AssetFiles::Mount(slash == std::string::npos ? std::string(".") : path.substr(0, slash), why);
+  if (!file.source || !file.source->Read(file.name, file.bytes, why)) {
+    error = path + ": file not found";
+    return nullptr;
+  }
+  return LoadGltfMesh(file, error);
 }
 
 }  // namespace hl

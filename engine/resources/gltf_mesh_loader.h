@@ -18,16 +18,22 @@
 //   primitives carry UVs, and are left empty when none does.
 // - Images, materials, skins and animations are ignored: textures are assigned by the game.
 //
+// - Side-by-side buffers are read from the model's own asset source, by names that may not
+//   leave it ("../" or absolute URIs are refused).
+//
 // Errors (missing file, not glTF, accessors that point outside their buffers, indices out of
 // range, no triangles) give an empty pointer and set `error` to one line naming the file and the
 // problem. Nothing in a malformed file can make the loader read out of bounds.
-#include <filesystem>
 #include <string>
 
 #include "engine/base/mesh.h"
+#include "engine/platform/asset_files.h"
 
 namespace hl {
 
-MeshPtr LoadGltfMesh(const std::filesystem::path& file, std::string& error);
+// A model read through AssetFiles (its side files come from `file.source`).
+MeshPtr LoadGltfMesh(const AssetData& file, std::string& error);
+// A model file by its own path, its side files from its folder (tools, tests).
+MeshPtr LoadGltfMesh(const std::string& path, std::string& error);
 
 }  // namespace hl

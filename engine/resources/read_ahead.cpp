@@ -1,19 +1,17 @@
 // Background reading for scene loads: everything a scene file names, read and decoded off the
 // main thread, then handed to the caches in one main-thread step.
 #include <deque>
-#include <fstream>
 #include <set>
 
 #include "engine/resources/gltf_mesh_loader.h"
 #include "engine/resources/read_ahead_access.h"
 
 namespace hl {
-namespace fs = std::filesystem;
 
 namespace {
 
 struct ReadAheadResult {
-  std::vector<std::tuple<std::string, nlohmann::json, fs::path>> json;
+  std::vector<std::tuple<std::string, nlohmann::json, std::string, std::shared_ptr<const AssetSource>>> json;
   std::vector<std::pair<std::string, MeshPtr>> meshes;
   // (kind index, key, decoded object)
   std::vector<std::tuple<size_t, std::string, std::shared_ptr<void>>> decoded;
@@ -30,24 +28,28 @@ void CollectStrings(const nlohmann::json& node, std::vector<std::string>& out) {
   }
 }
 
-// Finds a file without touching shared state: the roots were copied on the main thread.
-std::optional<fs::path> FindIn(const std::vector<fs::path>& roots, const std::string& path,
-                               const std::vector<std::string>& extensions) {
+// Reads a file from the sources copied on the main thread, touching no shared table.
+std::optional<AssetData> ReadIn(const AssetFiles::SourceList& sources, const std::string& path,
+                                const std::vector<std::string>& extensions) {
   if (!Resources::IsSafePath(path)) return std::nullopt;
-  return FindUnder(roots, path, extensions);
+  auto ref = AssetFiles::FindIn(sources, path, extensions);
+  AssetData data;
+  std::string error;
+  if (!ref || !AssetFiles::Read(*ref, data, error)) return std::nullopt;
+  return data;
 }
 
 }  // namespace
 
 Resources::ReadAheadWork Resources::ReadAhead(std::string resourcePath) {
   // Copied here, on the main thread, so the worker reads no shared table.
-  return [resourcePath = std::move(resourcePath), roots = Roots(), kinds = ThreadSafeKinds()](
+  return [resourcePath = std::move(resourcePath), sources = AssetFiles::Sources(), kinds = ThreadSafeKinds()](
              const std::atomic<bool>& cancelled) -> std::function<void()> {
-    return ReadAheadWith(resourcePath, roots, kinds, cancelled);
+    return ReadAheadWith(resourcePath, sources, kinds, cancelled);
   };
 }
 
-std::function<void()> Resources::ReadAheadWith(const std::string& resourcePath, const std::vector<fs::path>& roots,
+std::function<void()> Resources::ReadAheadWith(const std::string& resourcePath, const AssetFiles::SourceList& sources,
                                                const std::vector<ThreadSafeKind>& kinds,
                                                const std::atomic<bool>& cancelled) {
   auto result = std::make_shared<ReadAheadResult>();
@@ -58,23 +60,22 @@ std::function<void()> Resources::ReadAheadWith(const std::string& resourcePath, 
     std::string path = std::move(queue.front());
     queue.pop_front();
     if (!seen.insert(path).second) continue;
-    if (auto file = FindIn(roots, path, {".json"})) {
-      std::ifstream in(*file);
-      auto data = nlohmann::json::parse(in, nullptr, false);
+    if (auto file = ReadIn(sources, path, {".json"})) {
+      auto data = nlohmann::json::parse(file->bytes.begin(), file->bytes.end(), nullptr, false);
       if (data.is_discarded()) continue;  // reported by the main thread's own read
       std::vector<std::string> names;
       CollectStrings(data, names);
       for (auto& n : names) queue.push_back(std::move(n));
-      result->json.emplace_back(path, std::move(data), *file);
+      result->json.emplace_back(path, std::move(data), std::move(file->where), std::move(file->source));
       continue;
     }
-    if (auto file = FindIn(roots, path, {".gltf", ".glb"})) {
+    if (auto file = ReadIn(sources, path, {".gltf", ".glb"})) {
       std::string error;
       if (MeshPtr mesh = LoadGltfMesh(*file, error)) result->meshes.emplace_back(path, std::move(mesh));
       continue;
     }
     for (size_t k = 0; k < kinds.size(); ++k) {
-      auto file = FindIn(roots, path, kinds[k].extensions);
+      auto file = ReadIn(sources, path, kinds[k].extensions);
       if (!file) continue;
       std::string error;
       if (auto object = kinds[k].load(*file, error)) result->decoded.emplace_back(k, path, std::move(object));
@@ -83,7 +84,8 @@ std::function<void()> Resources::ReadAheadWith(const std::string& resourcePath, 
   }
   if (cancelled) return {};
   return [result] {
-    for (auto& [key, data, file] : result->json) ReadAheadAccess::AdoptJson(key, std::move(data), std::move(file));
+    for (auto& [key, data, where, source] : result->json)
+      ReadAheadAccess::AdoptJson(key, std::move(data), std::move(where), std::move(source));
     for (auto& [key, mesh] : result->meshes) ReadAheadAccess::AdoptMesh(key, std::move(mesh));
     const auto& kinds = ReadAheadAccess::Kinds();
     for (auto& [k, key, object] : result->decoded)

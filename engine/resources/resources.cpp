@@ -1,7 +1,10 @@
 #include "engine/resources/resources.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <set>
 #include <unordered_map>
 
@@ -12,11 +15,10 @@
 #include "engine/scene/mesh_filter.h"
 
 namespace hl {
-namespace fs = std::filesystem;
 
 namespace {
 struct Caches {
-  std::vector<fs::path> roots;
+  bool rootsChosen = false;
   std::unordered_map<std::string, std::unique_ptr<GameObject>> templates;
   std::unordered_map<std::string, MeshPtr> meshes;
   std::set<std::string> loadingTemplates;  // guards against a template that contains itself
@@ -24,7 +26,8 @@ struct Caches {
   // Data files a background load read ahead, handed out once each.
   struct ReadAheadJson {
     nlohmann::json data;
-    fs::path file;
+    std::string where;
+    std::shared_ptr<const AssetSource> source;
   };
   std::unordered_map<std::string, ReadAheadJson> readAhead;
 };
@@ -32,34 +35,67 @@ Caches& C() {
   static auto* caches = new Caches;  // never destroyed: templates outlive static teardown order
   return *caches;
 }
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+bool IsFile(const std::string& path) {
+  struct stat info {};
+  return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+// "/a/b/c" -> "/a/b"; "c" -> "".
+std::string ParentOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+}
 }  // namespace
 
-void Resources::SetRoots(std::vector<fs::path> roots) { C().roots = std::move(roots); }
-const std::vector<fs::path>& Resources::Roots() { return C().roots; }
+void Resources::SetRoots(const std::vector<std::string>& roots) {
+  std::vector<std::string> problems;
+  AssetFiles::Use(roots, &problems);
+  for (const std::string& p : problems) Log::Error(p);
+  C().rootsChosen = true;
+}
+std::vector<std::string> Resources::Roots() { return AssetFiles::Paths(); }
 
-void Resources::UseDefaultRoots(const fs::path& executable) {
+void Resources::UseDefaultRoots(const std::string& executable, const std::vector<std::string>& chosen) {
+  if (!chosen.empty()) {
+    SetRoots(chosen);
+    return;
+  }
   // Each folder on its own: the environment, else the folders this build was made from, else
-  // an installed layout (build/<preset>/bin/hazard-lane with assets beside or above it).
-  fs::path bin = fs::weakly_canonical(executable).parent_path();
-  fs::path buildDir = bin.parent_path();
-  fs::path assets, baked;
+  // an installed layout (build/<preset>/bin/hazard-lane with assets beside or above it, or
+  // <prefix>/bin/hazard-lane with <prefix>/share/hazard-lane/hazard-lane.pack).
+  char real[PATH_MAX];
+  std::string exe = ::realpath(executable.c_str(), real) ? std::string(real) : executable;
+  std::string bin = ParentOf(exe);
+  std::string buildDir = ParentOf(bin);
+  std::string assets, baked;
   if (const char* a = std::getenv("HL_ASSETS_DIR"); a && *a) assets = a;
   if (const char* b = std::getenv("HL_BAKED_DIR"); b && *b) baked = b;
 #if defined(HL_DEFAULT_ASSETS_DIR) && defined(HL_DEFAULT_BAKED_DIR)
-  if (assets.empty() && fs::is_directory(HL_DEFAULT_ASSETS_DIR)) assets = HL_DEFAULT_ASSETS_DIR;
-  if (baked.empty() && fs::is_directory(HL_DEFAULT_BAKED_DIR)) baked = HL_DEFAULT_BAKED_DIR;
+  if (assets.empty() && IsFolder(HL_DEFAULT_ASSETS_DIR)) assets = HL_DEFAULT_ASSETS_DIR;
+  if (baked.empty() && IsFolder(HL_DEFAULT_BAKED_DIR)) baked = HL_DEFAULT_BAKED_DIR;
 #endif
+  if (assets.empty() && baked.empty()) {
+    for (const std::string& pack : {buildDir + "/share/hazard-lane/hazard-lane.pack", bin + "/hazard-lane.pack"})
+      if (IsFile(pack)) {
+        SetRoots({pack});
+        return;
+      }
+  }
   if (assets.empty())
-    for (fs::path candidate : {buildDir.parent_path().parent_path() / "assets", bin / "assets", fs::path("assets")})
-      if (fs::is_directory(candidate)) {
+    for (const std::string& candidate : {ParentOf(ParentOf(buildDir)) + "/assets", bin + "/assets", std::string("assets")})
+      if (IsFolder(candidate)) {
         assets = candidate;
         break;
       }
-  if (baked.empty() && fs::is_directory(buildDir / "assets")) baked = buildDir / "assets";
-  std::vector<fs::path> roots;
+  if (baked.empty() && IsFolder(buildDir + "/assets")) baked = buildDir + "/assets";
+  std::vector<std::string> roots;
   if (!assets.empty()) roots.push_back(assets);
   if (!baked.empty() && baked != assets) roots.push_back(baked);
-  SetRoots(std::move(roots));
+  SetRoots(roots);
 }
 
 bool Resources::IsSafePath(std::string_view p, std::string* error) {
@@ -83,44 +119,43 @@ bool Resources::IsSafePath(std::string_view p, std::string* error) {
   return true;
 }
 
-std::optional<fs::path> FindUnder(const std::vector<fs::path>& roots, std::string_view resourcePath,
-                                  const std::vector<std::string>& extensions, std::string* error) {
-  for (const fs::path& root : roots) {
-    for (const std::string& ext : extensions) {
-      fs::path candidate = root / (std::string(resourcePath) + ext);
-      std::error_code ec;
-      if (!fs::is_regular_file(candidate, ec)) continue;
-      // A link inside assets/ must not lead out of it either.
-      fs::path real = fs::canonical(candidate, ec);
-      fs::path realRoot = fs::canonical(root, ec);
-      if (ec) continue;
-      auto rel = real.lexically_relative(realRoot);
-      if (rel.empty() || *rel.begin() == "..") {
-        if (error) *error = "resource path '" + std::string(resourcePath) + "' leads out of assets/";
-        return std::nullopt;
-      }
-      return candidate;
-    }
-  }
-  if (error) *error = "no file for resource path '" + std::string(resourcePath) + "'";
-  return std::nullopt;
-}
-
-std::optional<fs::path> Resources::FindWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
+std::optional<AssetRef> Resources::FindWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
                                             std::string* error) {
   if (!IsSafePath(resourcePath, error)) return std::nullopt;
-  // Nobody chose the folders (a tool, a test): the ones this build knows.
-  if (C().roots.empty()) {
-    std::error_code ec;
-    UseDefaultRoots(fs::read_symlink("/proc/self/exe", ec));
+  // Nobody chose the sources (a tool, a test): the ones this build knows.
+  if (!C().rootsChosen) {
+    char exe[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    UseDefaultRoots(n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string());
   }
-  return FindUnder(C().roots, resourcePath, extensions, error);
+  auto found = AssetFiles::Find(resourcePath, extensions);
+  if (!found && error) *error = "no file for resource path '" + std::string(resourcePath) + "'";
+  return found;
 }
 
-std::optional<fs::path> Resources::Find(std::string_view resourcePath, std::initializer_list<std::string_view> extensions,
+std::optional<AssetData> Resources::ReadWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
+                                             std::string* error) {
+  auto ref = FindWith(resourcePath, extensions, error);
+  if (!ref) return std::nullopt;
+  AssetData data;
+  std::string why;
+  if (!AssetFiles::Read(*ref, data, why)) {
+    if (error) *error = why;
+    return std::nullopt;
+  }
+  return data;
+}
+
+std::optional<AssetRef> Resources::Find(std::string_view resourcePath, std::initializer_list<std::string_view> extensions,
                                         std::string* error) {
   std::vector<std::string> exts(extensions.begin(), extensions.end());
   return FindWith(resourcePath, exts, error);
+}
+
+std::optional<AssetData> Resources::Read(std::string_view resourcePath, std::initializer_list<std::string_view> extensions,
+                                         std::string* error) {
+  std::vector<std::string> exts(extensions.begin(), extensions.end());
+  return ReadWith(resourcePath, exts, error);
 }
 
 void Resources::ReportMissing(std::string_view resourcePath, std::string_view error, std::string* whyNot) {
@@ -133,29 +168,32 @@ void Resources::ReportMissing(std::string_view resourcePath, std::string_view er
     Log::Error(text);
 }
 
-std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath, std::string* error,
-                                                  fs::path* foundFile) {
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view resourcePath, std::string* error, std::string* where,
+                                                  std::shared_ptr<const AssetSource>* source) {
   if (auto it = C().readAhead.find(std::string(resourcePath)); it != C().readAhead.end()) {
     std::optional<nlohmann::json> data = std::move(it->second.data);
-    if (foundFile) *foundFile = it->second.file;
+    if (where) *where = it->second.where;
+    if (source) *source = it->second.source;
     C().readAhead.erase(it);
     return data;
   }
   std::string err;
-  auto file = Find(resourcePath, {".json"}, &err);
-  if (!file) {
+  auto ref = Find(resourcePath, {".json"}, &err);
+  AssetData file;
+  if (ref && !AssetFiles::Read(*ref, file, err)) ref.reset();
+  if (!ref) {
     if (error) *error = err;
     return std::nullopt;
   }
-  if (foundFile) *foundFile = *file;
-  std::ifstream in(*file);
+  if (where) *where = file.where;
+  if (source) *source = ref->source;
   try {
-    return nlohmann::json::parse(in);
+    return nlohmann::json::parse(file.bytes.begin(), file.bytes.end());
   } catch (const nlohmann::json::parse_error& e) {
     // "[json.exception.parse_error.101] parse error at line 3, column 1: syntax error ..."
     std::string detail = e.what();
     if (size_t at = detail.find(" at line "); at != std::string::npos) detail = detail.substr(at + 1);
-    if (error) *error = file->string() + ": not valid JSON (" + detail + ")";
+    if (error) *error = file.where + ": not valid JSON (" + detail + ")";
     return std::nullopt;
   }
 }
@@ -171,7 +209,7 @@ TemplateRef Resources::LoadTemplate(std::string_view resourcePath, std::string* 
   }
   std::string error;
   std::unique_ptr<GameObject> built;
-  fs::path file;
+  std::string file;
   auto data = LoadJson(key, &error, &file);
   if (!data && file.empty() && Find(key, {".gltf", ".glb"})) {
     // A bare model serves as a template of one object showing its mesh.
@@ -185,7 +223,7 @@ TemplateRef Resources::LoadTemplate(std::string_view resourcePath, std::string* 
   }
   if (data) {
     c.loadingTemplates.insert(key);
-    built = DataLoader::BuildTemplate(*data, file.string());
+    built = DataLoader::BuildTemplate(*data, file);
     c.loadingTemplates.erase(key);
   } else {
     ReportMissing(key, error, whyNot);
@@ -202,7 +240,7 @@ MeshPtr Resources::LoadMesh(std::string_view resourcePath, std::string* whyNot) 
   if (auto it = c.meshes.find(key); it != c.meshes.end()) return it->second;
   std::string error;
   MeshPtr mesh;
-  if (auto file = Find(key, {".gltf", ".glb"}, &error)) mesh = LoadGltfMesh(*file, error);
+  if (auto file = Read(key, {".gltf", ".glb"}, &error)) mesh = LoadGltfMesh(*file, error);
   if (!mesh) ReportMissing(key, error, whyNot);
   c.meshes[key] = mesh;
   return mesh;
@@ -213,8 +251,10 @@ std::vector<Resources::ThreadSafeKind>& Resources::ThreadSafeKinds() {
   return *kinds;
 }
 
-void ReadAheadAccess::AdoptJson(const std::string& key, nlohmann::json data, fs::path file) {
-  if (!C().templates.count(key)) C().readAhead.try_emplace(key, Caches::ReadAheadJson{std::move(data), std::move(file)});
+void ReadAheadAccess::AdoptJson(const std::string& key, nlohmann::json data, std::string where,
+                                std::shared_ptr<const AssetSource> source) {
+  if (!C().templates.count(key))
+    C().readAhead.try_emplace(key, Caches::ReadAheadJson{std::move(data), std::move(where), std::move(source)});
 }
 void ReadAheadAccess::AdoptMesh(const std::string& key, MeshPtr mesh) { C().meshes.try_emplace(key, std::move(mesh)); }
 const std::vector<Resources::ThreadSafeKind>& ReadAheadAccess::Kinds() { return Resources::ThreadSafeKinds(); }

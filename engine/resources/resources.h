@@ -1,10 +1,10 @@
 #pragma once
 // Loading by resource path: "PlayerSkinTextures/3", "Audios/Win", "Props/Bob". A resource path is
-// relative to the asset folders (the designer's assets/ and the baker's output), has no
-// extension, and may never leave them: absolute paths, "..", backslashes and drive letters are
-// refused with one clear message. Loaded resources are cached for the life of the app.
+// relative to the asset sources (the designer's assets/ and the baker's output, as folders or as
+// one asset pack), has no extension, and may never leave them: absolute paths, "..", backslashes
+// and drive letters are refused with one clear message. Every file is read through AssetFiles
+// (engine/platform/asset_files.h). Loaded resources are cached for the life of the app.
 #include <atomic>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -17,28 +17,36 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/mesh.h"
+#include "engine/platform/asset_files.h"
 #include "engine/resources/component_registry.h"
 
 namespace hl {
 
 class Resources {
  public:
-  // Asset folders, searched in order (designer's assets first, then baked ones).
-  static void SetRoots(std::vector<std::filesystem::path> roots);
-  static const std::vector<std::filesystem::path>& Roots();
-  // Finds the default roots: $HL_ASSETS_DIR / $HL_BAKED_DIR, else next to the executable.
-  static void UseDefaultRoots(const std::filesystem::path& executable);
+  // Asset sources, searched in order (designer's assets first, then baked ones): folders or
+  // asset pack files. A pack that cannot be read is reported (one line) and left out.
+  static void SetRoots(const std::vector<std::string>& roots);
+  static std::vector<std::string> Roots();
+  // The default sources: the `chosen` ones when given (--assets), else $HL_ASSETS_DIR /
+  // $HL_BAKED_DIR, else the folders this build was made from, else the installed pack
+  // (<prefix>/share/hazard-lane/hazard-lane.pack beside <prefix>/bin/) or one beside the executable.
+  static void UseDefaultRoots(const std::string& executable, const std::vector<std::string>& chosen = {});
 
   // Checks a resource path; on refusal `error` says why.
   static bool IsSafePath(std::string_view resourcePath, std::string* error = nullptr);
   // The file for a resource path with one of the extensions (".json", ".png", ...).
-  static std::optional<std::filesystem::path> Find(std::string_view resourcePath,
-                                                   std::initializer_list<std::string_view> extensions,
-                                                   std::string* error = nullptr);
+  static std::optional<AssetRef> Find(std::string_view resourcePath, std::initializer_list<std::string_view> extensions,
+                                      std::string* error = nullptr);
+  // The same file, read whole.
+  static std::optional<AssetData> Read(std::string_view resourcePath, std::initializer_list<std::string_view> extensions,
+                                       std::string* error = nullptr);
 
-  // `file`, when given, receives the file that was read (for messages that name it).
+  // `where`, when given, receives what messages call the file that was read (its path, or the
+  // pack and the name in it); `source` the source it came from.
   static std::optional<nlohmann::json> LoadJson(std::string_view resourcePath, std::string* error = nullptr,
-                                                std::filesystem::path* file = nullptr);
+                                                std::string* where = nullptr,
+                                                std::shared_ptr<const AssetSource>* source = nullptr);
   // A template (data file of one object tree), built once and kept detached.
   // A failure is logged once per path. With `whyNot`, it is handed to the caller instead (who
   // names its own file and field): the reason on the first failure of that path, empty after.
@@ -46,9 +54,9 @@ class Resources {
   static MeshPtr LoadMesh(std::string_view resourcePath, std::string* whyNot = nullptr);
 
   // Loaders for kinds that live in other modules (textures, clips), installed by the app:
-  // each maps a resource path to a loaded object, or null with a message.
+  // each turns a read file into a loaded object, or null with a message naming `file.where`.
   template <class T>
-  using Loader = std::function<std::shared_ptr<T>(const std::filesystem::path& file, std::string& error)>;
+  using Loader = std::function<std::shared_ptr<T>(const AssetData& file, std::string& error)>;
 
   // Typed cache for the installed kinds: Load<Texture>("Textures/Road").
   template <class T>
@@ -64,7 +72,7 @@ class Resources {
     std::shared_ptr<T> loaded;
     if (slot.loader) {
       std::string error;
-      auto file = FindWith(resourcePath, slot.extensions, &error);
+      auto file = ReadWith(resourcePath, slot.extensions, &error);
       if (file) loaded = slot.loader(*file, error);
       if (!loaded) ReportMissing(resourcePath, error);
     } else {
@@ -90,7 +98,7 @@ class Resources {
   static void MarkThreadSafe() {
     auto& slot = Slot<T>();
     ThreadSafeKinds().push_back({slot.extensions,
-                                 [&slot](const std::filesystem::path& f, std::string& e) -> std::shared_ptr<void> {
+                                 [&slot](const AssetData& f, std::string& e) -> std::shared_ptr<void> {
                                    return slot.loader ? slot.loader(f, e) : nullptr;
                                  },
                                  [&slot](const std::string& key, std::shared_ptr<void> v) {
@@ -101,13 +109,12 @@ class Resources {
  private:
   struct ThreadSafeKind {
     std::vector<std::string> extensions;
-    std::function<std::shared_ptr<void>(const std::filesystem::path&, std::string&)> load;
+    std::function<std::shared_ptr<void>(const AssetData&, std::string&)> load;
     std::function<void(const std::string&, std::shared_ptr<void>)> adopt;
   };
   static std::vector<ThreadSafeKind>& ThreadSafeKinds();
   // The loading thread's part of ReadAhead, on its own copies.
-  static std::function<void()> ReadAheadWith(const std::string& resourcePath,
-                                             const std::vector<std::filesystem::path>& roots,
+  static std::function<void()> ReadAheadWith(const std::string& resourcePath, const AssetFiles::SourceList& sources,
                                              const std::vector<ThreadSafeKind>& kinds, const std::atomic<bool>& cancelled);
   friend struct ReadAheadAccess;
   template <class T>
@@ -121,8 +128,10 @@ class Resources {
     static LoaderSlot<T> slot;
     return slot;
   }
-  static std::optional<std::filesystem::path> FindWith(std::string_view resourcePath,
-                                                       const std::vector<std::string>& extensions, std::string* error);
+  static std::optional<AssetRef> FindWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
+                                          std::string* error);
+  static std::optional<AssetData> ReadWith(std::string_view resourcePath, const std::vector<std::string>& extensions,
+                                           std::string* error);
   static void ReportMissing(std::string_view resourcePath, std::string_view error, std::string* whyNot = nullptr);
 };
 

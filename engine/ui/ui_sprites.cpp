@@ -71,13 +71,13 @@ void UiSprites::SetDefaultAtlas(std::string resourcePath) {
 
 bool UiSprites::LoadAtlas(std::string_view resourcePath) {
   std::string error;
-  std::filesystem::path file;
+  std::string file;
   auto json = Resources::LoadJson(resourcePath, &error, &file);
   if (!json) {
     Log::Error("UI atlas " + std::string(resourcePath) + ": " + error);
     return false;
   }
-  std::string name = file.empty() ? std::string(resourcePath) : file.string();
+  std::string name = file.empty() ? std::string(resourcePath) : file;
   std::string texturePath(resourcePath);
   if (json->is_object() && json->contains("texture")) {
     if (!(*json)["texture"].is_string()) {

@@ -1,9 +1,7 @@
 #include "game/config/mopub_ad_unit.h"
 
 #include <cctype>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -193,23 +191,12 @@ std::optional<AdUnitConfig> ParseAdUnitConfig(std::string_view text, std::string
   return c;
 }
 
-std::optional<AdUnitConfig> ReadAdUnitConfig(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": expected a readable ad settings file, but it cannot be opened";
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseAdUnitConfig(text.str(), file.string(), error);
-}
-
 const AdUnitConfig& MoPubAdUnit::Config() {
   Loaded& loaded = Current();
   if (!loaded.config) {
     std::string error;
-    auto found = Resources::Find(AdSettingsResource, {".json"}, &error);
-    auto read = found ? ReadAdUnitConfig(*found, error) : std::nullopt;
+    auto file = Resources::Read(AdSettingsResource, {".json"}, &error);
+    auto read = file ? ParseAdUnitConfig(file->text(), file->where, error) : std::nullopt;
     if (!read) {
       Log::Warning(error + "; using the built-in test ids");
       read = AdUnitConfig::Defaults();

@@ -26,7 +26,6 @@
 // exactly one unit id, "ca-app-pub-", the app id's 16 digits, "/", 10 digits; the Facebook id
 // is 15 digits; the Umeng key is 24 lower-case hexadecimal characters.
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,7 +67,6 @@ struct AdUnitConfig {
 // Parses and checks the text of a config file; `fileName` names it in the error, which reads
 //   <file>: <field>: expected <what>, got <value>
 std::optional<AdUnitConfig> ParseAdUnitConfig(std::string_view text, std::string_view fileName, std::string& error);
-std::optional<AdUnitConfig> ReadAdUnitConfig(const std::filesystem::path& file, std::string& error);
 
 class MoPubAdUnit {
  public:

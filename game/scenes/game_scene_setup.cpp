@@ -25,14 +25,14 @@ bool sceneRefused = false;
 
 void BuildSceneFromData(Scene& scene, const std::string& resourcePath) {
   std::string error;
-  std::filesystem::path file;
+  std::string file;
   auto data = Resources::LoadJson(resourcePath, &error, &file);
   if (!data) {
     Log::Error("cannot load scene '" + resourcePath + "': " + error);
     sceneRefused = true;
     return;
   }
-  sceneRefused = !DataLoader::BuildScene(*data, file.string(), scene);
+  sceneRefused = !DataLoader::BuildScene(*data, file, scene);
 }
 
 }  // namespace

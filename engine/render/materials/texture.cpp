@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <stb_image.h>
 
 #include "engine/base/log.h"
+#include "engine/platform/asset_files.h"
 
 namespace hl {
 namespace {
@@ -38,24 +37,27 @@ TexturePtr Texture::DecodePng(const void* data, size_t size, std::string& error)
   return std::make_shared<Texture>(w, h, std::move(rgba));
 }
 
-TexturePtr Texture::LoadPng(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot open the file";
+TexturePtr Texture::LoadPng(const std::string& path, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!AssetFiles::ReadFile(path, bytes, error)) {
+    error = path + ": cannot open the file";
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return FromPng(std::move(bytes), path, AssetFiles::Stem(path), error);
+}
+
+TexturePtr Texture::FromPng(std::vector<uint8_t> bytes, const std::string& where, std::string name, std::string& error) {
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0) {
-    error = file.string() + ": not a readable image (" + stbi_failure_reason() + ")";
+    error = where + ": not a readable image (" + stbi_failure_reason() + ")";
     return nullptr;
   }
   auto t = std::make_shared<Texture>(0, 0);
   t->width_ = w;
   t->height_ = h;
   t->png_ = std::move(bytes);
-  t->source_ = file.string();
-  t->name = file.stem().string();
+  t->source_ = where;
+  t->name = std::move(name);
   return t;
 }
 

@@ -9,12 +9,12 @@
 // Pixel (0, 0) is the top-left pixel, rows run downwards, as in the PNG file; texture
 // coordinate v = 0 is the top row too (the glTF convention the baked models use).
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/platform/asset_files.h"
 
 namespace hl {
 
@@ -32,11 +32,17 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Reads a PNG file; its size is known at once, its pixels are decoded on first use. Null and
-  // a message naming the file when it is no PNG (pixel data that later fails to decode is
-  // reported then, once, and reads as cleared). Matches the Resources::Loader signature, so the
-  // app can install it for "…png" resources.
-  static TexturePtr LoadPng(const std::filesystem::path& file, std::string& error);
+  // Takes a PNG file's bytes; its size is known at once, its pixels are decoded on first use.
+  // Null and a message naming `where` when it is no PNG (pixel data that later fails to decode
+  // is reported then, once, and reads as cleared). `name` is the file's name, folders and
+  // extension dropped.
+  static TexturePtr FromPng(std::vector<uint8_t> png, const std::string& where, std::string name, std::string& error);
+  // The same for a file read through AssetFiles (the Resources::Loader for "…png" resources).
+  static TexturePtr FromPng(const AssetData& file, std::string& error) {
+    return FromPng(file.bytes, file.where, AssetFiles::Stem(file.name), error);
+  }
+  // A PNG file by its own path, read through AssetFiles::ReadFile (tools, tests).
+  static TexturePtr LoadPng(const std::string& path, std::string& error);
   static TexturePtr DecodePng(const void* data, size_t size, std::string& error);
   // A texture the GPU draws into (renderTarget set): it holds no CPU pixels unless they are read,
   // and then they read as cleared.

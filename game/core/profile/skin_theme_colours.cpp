@@ -1,6 +1,5 @@
 #include "game/core/profile/skin_theme_colours.h"
 
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,14 +12,12 @@ namespace hl {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kTable = "PlayerSkinTextures/themes";
 
 struct Known {
-  std::vector<fs::path> roots;  // the asset folders these were found in
+  std::vector<std::string> roots;  // the asset sources these were found in
   bool tableRead = false;
-  fs::path tableFolder;
+  std::shared_ptr<const AssetSource> tableSource;
   std::map<int, Color> baked;   // from the table
   std::map<int, Color> themes;  // every skin asked about so far
 };
@@ -35,13 +32,14 @@ void ReadTable(Known& k) {
   k.tableRead = true;
   if (!Resources::Find(kTable, {".json"})) return;  // no table: every skin is read at its pixel
   std::string error;
-  fs::path file;
-  auto json = Resources::LoadJson(kTable, &error, &file);
+  std::string file;
+  std::shared_ptr<const AssetSource> source;
+  auto json = Resources::LoadJson(kTable, &error, &file, &source);
   if (!json) {
     Log::Error(std::string(kTable) + ": " + error);
     return;
   }
-  const std::string name = file.empty() ? std::string(kTable) : file.string();
+  const std::string name = file.empty() ? std::string(kTable) : file;
   if (!json->is_object()) {
     Log::Error(name + ": expected an object of skin ids, each with its theme colour as [r, g, b, a] from 0 to 255");
     return;
@@ -67,7 +65,7 @@ void ReadTable(Known& k) {
                       value[3].get<int>() / 255.0f);
   }
   k.baked = std::move(baked);
-  k.tableFolder = file.parent_path();
+  k.tableSource = source;
 }
 
 }  // namespace
@@ -83,7 +81,8 @@ Color SkinThemeColour(int skinId, const Texture& texture) {
   Color theme;
   auto baked = k.baked.find(skinId);
   auto picture = Resources::Find("PlayerSkinTextures/" + std::to_string(skinId), {".png"});
-  if (baked != k.baked.end() && picture && picture->parent_path() == k.tableFolder)
+  // The table speaks for the pictures beside it only, not for one a designer put in front.
+  if (baked != k.baked.end() && picture && k.tableSource && picture->source->path() == k.tableSource->path())
     theme = baked->second;
   else
     theme = texture.PeekPixel(texture.width() / 2, texture.height() / 2);

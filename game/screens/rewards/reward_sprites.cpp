@@ -12,8 +12,8 @@ namespace hl {
 namespace {
 void AddSprite(const std::string& path, float border = 0) {
   std::string error;
-  const auto file = Resources::Find(path, {".png"}, &error);
-  TexturePtr texture = file ? Texture::LoadPng(*file, error) : nullptr;
+  auto file = Resources::Read(path, {".png"}, &error);
+  TexturePtr texture = file ? Texture::FromPng(*file, error) : nullptr;
   if (!texture) {
     Log::Error("reward screens: picture " + path + ": " + error);
     return;

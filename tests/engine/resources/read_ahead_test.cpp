@@ -31,10 +31,9 @@ TEST(ReadAheadTest, EverythingTheSceneNamesIsReadOffThreadAndServedFromTheCaches
   Resources::SetRoots({root});
   std::atomic<int> loadsOnMain{0};
   const auto mainThread = std::this_thread::get_id();
-  Resources::InstallLoader<Blob>({".blob"}, [&](const fs::path& file, std::string&) {
+  Resources::InstallLoader<Blob>({".blob"}, [&](const AssetData& file, std::string&) {
     if (std::this_thread::get_id() == mainThread) ++loadsOnMain;
-    std::ifstream in(file);
-    return std::make_shared<Blob>(Blob{std::string(std::istreambuf_iterator<char>(in), {})});
+    return std::make_shared<Blob>(Blob{std::string(file.text())});
   });
   Resources::MarkThreadSafe<Blob>();
 
@@ -52,11 +51,11 @@ TEST(ReadAheadTest, EverythingTheSceneNamesIsReadOffThreadAndServedFromTheCaches
   fs::remove(root / "Props/A.json");
   finish();
 
-  fs::path file;
+  std::string file;
   auto a = Resources::LoadJson("Props/A", nullptr, &file);
   ASSERT_TRUE(a);
   EXPECT_EQ((*a)["name"], "A");
-  EXPECT_EQ(file, root / "Props/A.json");
+  EXPECT_EQ(file, (root / "Props/A.json").string());
   auto t = Resources::Load<Blob>("Tex/T");
   auto u = Resources::Load<Blob>("Tex/U");
   ASSERT_TRUE(t && u);

@@ -13,7 +13,7 @@ using namespace hl;
 using hl::test::UiTest;
 
 TEST_F(UiTest, TheBakedAtlasHoldsEverySpriteTheScreensDraw) {
-  Resources::InstallLoader<Texture>({".png"}, [](const std::filesystem::path& f, std::string& e) { return Texture::LoadPng(f, e); });
+  Resources::InstallLoader<Texture>({".png"}, [](const AssetData& f, std::string& e) { return Texture::FromPng(f, e); });
   ASSERT_TRUE(UiSprites::LoadAtlas(UiSprites::kDefaultAtlas));
   for (const char* name : {"White", "Button", "Panel", "Pill", "Circle", "Ring", "SoundOn", "SoundOff", "VibrationOn",
                            "VibrationOff", "Customize", "DailyReward", "Coin", "Chest", "Key", "Close", "Play", "Video"}) {

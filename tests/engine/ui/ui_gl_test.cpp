@@ -30,7 +30,7 @@ class UiGlTest : public test::UiWindowTest {
   void SetUp() override {
     UiWindowTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    Resources::InstallLoader<Texture>({".png"}, [](const std::filesystem::path& f, std::string& e) { return Texture::LoadPng(f, e); });
+    Resources::InstallLoader<Texture>({".png"}, [](const AssetData& f, std::string& e) { return Texture::FromPng(f, e); });
     UiSprites::SetDefaultAtlas(UiSprites::kDefaultAtlas);  // the baked atlas
     UiSystem::InstallPainter();
   }

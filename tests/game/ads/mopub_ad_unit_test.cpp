@@ -29,9 +29,9 @@ nlohmann::json GoodFile() {
 
 TEST(MoPubAdUnitTest, TheShippedSettingsFileIsValidAndHoldsTheTestIds) {
   std::string error;
-  auto file = Resources::Find(AdSettingsResource, {".json"}, &error);
+  auto file = Resources::Read(AdSettingsResource, {".json"}, &error);
   ASSERT_TRUE(file) << error;
-  auto config = ReadAdUnitConfig(*file, error);
+  auto config = ParseAdUnitConfig(file->text(), file->where, error);
   ASSERT_TRUE(config) << error;
   AdUnitConfig d = AdUnitConfig::Defaults();
   EXPECT_EQ(config->adMobAppId, "ca-app-pub-3940256099942544~3347511713");

@@ -43,7 +43,7 @@ Color Byte(int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0
 
 struct Folders {
   fs::path root;
-  std::vector<fs::path> savedRoots = Resources::Roots();
+  std::vector<std::string> savedRoots = Resources::Roots();
   std::vector<std::string> errors;
   explicit Folders(const std::string& name)
       : root(fs::temp_directory_path() / ("hl_skin_themes_" + name + "_" + std::to_string(getpid()))) {
@@ -59,9 +59,9 @@ struct Folders {
   }
   Color ThemeOf(int id) {
     std::string error;
-    auto file = Resources::Find("PlayerSkinTextures/" + std::to_string(id), {".png"});
+    auto file = Resources::Read("PlayerSkinTextures/" + std::to_string(id), {".png"});
     EXPECT_TRUE(file);
-    TexturePtr texture = file ? Texture::LoadPng(*file, error) : nullptr;
+    TexturePtr texture = file ? Texture::FromPng(*file, error) : nullptr;
     EXPECT_NE(texture, nullptr) << error;
     return texture ? SkinThemeColour(id, *texture) : Color::Clear();
   }

@@ -89,7 +89,7 @@ class LevelScene {
     static bool done = false;
     if (done) return;
     done = true;
-    std::vector<std::filesystem::path> roots;
+    std::vector<std::string> roots;
 #ifdef HL_ASSETS_DIR
     roots.emplace_back(HL_ASSETS_DIR);
     roots.emplace_back(HL_BAKED_DIR);
