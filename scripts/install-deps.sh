@@ -9,7 +9,7 @@ packages=(
   libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbullet-dev libglm-dev nlohmann-json3-dev libtinygltf-dev libstb-dev
   libcli11-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  fonts-dejavu-core
+  fonts-dejavu-core python3 python3-fonttools
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(xvfb xauth python3)

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <set>
 
+#include <sys/stat.h>
+
+#include "engine/platform/asset_pack.h"
 #include "sdk/admob/test_network.h"
 
 namespace hl {
@@ -116,6 +119,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   app.add_flag("--debug-calendar", o.debugCalendar, "Show the login calendar's debug buttons");
   app.add_option("--splash", o.splash, "Launch splash: native (default), interstitial or mopub")->type_name("KIND");
   app.add_option("--scene", o.scene, "Scene after the launch: game (default) or ad-test")->type_name("NAME");
+  app.add_option("--assets", o.assets,
+                 "Read the assets from PATH, an asset pack or a folder (repeat to search several in order) instead of "
+                 "the build's folders or the installed pack")
+      ->type_name("PATH");
+  std::string safeArea;
+  app.add_option("--safe-area", safeArea,
+                 "Screen insets in pixels the UI keeps out of, as a notch or rounded corners would: TOP,BOTTOM,LEFT,RIGHT")
+      ->type_name("TOP,BOTTOM,LEFT,RIGHT");
 
   try {
     // --help wins over everything else on the line.
@@ -170,6 +181,37 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
   if (o.scene != "game" && o.scene != "ad-test") {
     check.Fail("--scene", "game or ad-test", o.scene);
     return std::nullopt;
+  }
+  for (const std::string& path : o.assets) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || (!S_ISDIR(info.st_mode) && !S_ISREG(info.st_mode))) {
+      check.Fail("--assets", "an asset pack or a folder", path);
+      return std::nullopt;
+    }
+    std::string why;
+    if (S_ISREG(info.st_mode) && !AssetPack::Open(path, why)) {
+      error = "--assets: " + why;
+      return std::nullopt;
+    }
+  }
+  if (app.count("--safe-area")) {
+    float* sides[] = {&o.safeTop, &o.safeBottom, &o.safeLeft, &o.safeRight};
+    size_t start = 0, n = 0;
+    bool fine = true;
+    for (; fine && n < 4; ++n) {
+      size_t comma = safeArea.find(',', start);
+      if ((comma == std::string::npos) != (n == 3)) fine = false;
+      std::string part = safeArea.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      char* end = nullptr;
+      double v = std::strtod(part.c_str(), &end);
+      fine = fine && !part.empty() && end == part.c_str() + part.size() && std::isfinite(v) && v >= 0 && v <= 4096;
+      *sides[n] = static_cast<float>(v);
+      start = comma + 1;
+    }
+    if (!fine) {
+      check.Fail("--safe-area", "four insets in pixels from 0 to 4096 as TOP,BOTTOM,LEFT,RIGHT", safeArea);
+      return std::nullopt;
+    }
   }
   for (const std::string& s : shots) {
     size_t colon = s.find(':');

@@ -36,6 +36,11 @@ struct Options {
   std::string replay;  // play this replay file instead of a player
   std::string splash = "native";  // launch splash: "native", "interstitial" or "mopub"
   std::string scene = "game";     // the scene the launch hands over to: "game" or "ad-test"
+  // Where the assets are read from, in search order (asset packs or folders); empty: the
+  // build's folders or the installed pack.
+  std::vector<std::string> assets;
+  // Screen insets in pixels the UI keeps out of (a notch, rounded corners), as a phone reports them.
+  float safeTop = 0, safeBottom = 0, safeLeft = 0, safeRight = 0;
 };
 
 // Parses argv. On a bad command line returns nothing and sets `error` to one line; on --help

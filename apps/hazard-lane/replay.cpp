@@ -81,6 +81,18 @@ class FieldReader {
     out = v;
     return true;
   }
+  // An optional array of `N` numbers in [min, max].
+  template <size_t N>
+  bool Numbers(const char* field, std::array<float, N>& out, double min, double max) {
+    auto it = object_.find(field);
+    if (it == object_.end()) return true;
+    bool fine = it->is_array() && it->size() == N;
+    for (size_t i = 0; fine && i < N; ++i)
+      fine = (*it)[i].is_number() && (*it)[i].get<double>() >= min && (*it)[i].get<double>() <= max;
+    if (!fine) return Fail(field, std::to_string(N) + " numbers from " + Text(min) + " to " + Text(max));
+    for (size_t i = 0; i < N; ++i) out[i] = (*it)[i].get<float>();
+    return true;
+  }
   bool String(const char* field, std::string& out, bool required = true) {
     auto it = object_.find(field);
     if (it == object_.end()) return !required || Fail(field, "text");
@@ -133,6 +145,7 @@ bool ReadHeader(const nlohmann::json& j, ReplayHeader& h, std::string& error) {
       !f.String("splash", h.splash, /*required=*/false) || !f.String("scene", h.scene, /*required=*/false) ||
       !f.Whole("levels", h.levels, -1, 1'000'000) || !f.Whole("max_steps", h.maxSteps, 1, 1000) ||
       !f.Whole("width", h.width, 64, 16384) || !f.Whole("height", h.height, 64, 16384) ||
+      !f.Numbers("safe_area", h.safeArea, 0, 4096) ||
       !f.Whole("device_ticks", h.deviceTicks, kEarliestTicks, kLatestTicks))
     return false;
   if (h.levels == 0) return f.Fail("levels", "-1 (not counted) or a whole number from 1 to 1000000");
@@ -192,7 +205,8 @@ bool ReplayWriter::Open(const std::filesystem::path& file, const ReplayHeader& h
                       {"bot_errors", h.botErrors}, {"bot_seed", h.botSeed}, {"fps", h.fps},
                       {"debug_calendar", h.debugCalendar}, {"splash", h.splash}, {"scene", h.scene},
                       {"levels", h.levels},     {"max_steps", h.maxSteps}, {"width", h.width},
-                      {"height", h.height},     {"device_ticks", h.deviceTicks}, {"prefs", h.prefs}};
+                      {"height", h.height},     {"safe_area", h.safeArea}, {"device_ticks", h.deviceTicks},
+                      {"prefs", h.prefs}};
   WriteLine(j);
   return true;
 }

@@ -18,8 +18,10 @@
 //
 // The header holds everything that shapes a run besides the input: seeds, the bot's mistake
 // rate, the ad network, the splash and scene, the frame rate and step limit, the levels asked
-// for, the window's size, the device clock and the save. Every number in it is bounded; a
-// value out of range, of the wrong type or missing is one line naming the file, line and field.
+// for, the window's size and its safe-area insets, the device clock and the save. Every number
+// in it is bounded; a value out of range, of the wrong type or missing is one line naming the
+// file, line and field.
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <cstdio>
@@ -49,6 +51,7 @@ struct ReplayHeader {
   int levels = -1;       // the run stopped after this many levels (-1: it did not count)
   int maxSteps = 6;      // logic steps a frame could run
   int width = 540, height = 1124;
+  std::array<float, 4> safeArea{};  // --safe-area: top, bottom, left, right insets in pixels
   int64_t deviceTicks = 0;                             // the device clock at the start
   nlohmann::json prefs = nlohmann::json::object();     // the save at the start
 };

@@ -27,6 +27,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/store/preference_store.h"
+#include "engine/ui/safe_area.h"
 #include "engine/ui/ui_system.h"
 #include "game/scenes/game_scene_setup.h"
 #include "game/screens/daily_rewards/daily_rewards.h"
@@ -74,6 +75,8 @@ bool Session::Start(const char* argv0) {
     options_.debugCalendar = h.debugCalendar;
     options_.splash = h.splash;
     options_.scene = h.scene;
+    options_.safeTop = h.safeArea[0], options_.safeBottom = h.safeArea[1];
+    options_.safeLeft = h.safeArea[2], options_.safeRight = h.safeArea[3];
     seed_ = h.seed;
     adsSeed_ = h.adsSeed;
     botSeed_ = h.botSeed;
@@ -92,7 +95,9 @@ bool Session::Start(const char* argv0) {
     botSeed_ = options_.seedGiven ? options_.seed : 0;
   }
   Random::InitState(seed_);
-  Resources::UseDefaultRoots(argv0);
+  // A notch or rounded corners, as a phone's window reports them.
+  SafeArea::SetDeviceInsets({options_.safeTop, options_.safeBottom, options_.safeLeft, options_.safeRight});
+  Resources::UseDefaultRoots(argv0, options_.assets);
   InstallResourceLoaders();
   RegisterAndroidStandIns();
   sdk::RegisterPlugins();
@@ -285,6 +290,7 @@ bool Session::StartRecording() {
   h.splash = options_.splash;
   h.scene = options_.scene;
   h.levels = options_.levels;
+  h.safeArea = {options_.safeTop, options_.safeBottom, options_.safeLeft, options_.safeRight};
   if (!replay_) {
     const bool onScreen = window_ && !window_->hidden();
     h.autoCloseAds = options_.headless;

@@ -46,6 +46,12 @@ BAD = [
     (["--clock-offset", "1e9"], "--clock-offset: expected a number of hours"),
     (["--bot-errors", "2"], "--bot-errors: expected a number from 0 to 1"),
     (["--bot-errors", "x"], "--bot-errors: expected a number from 0 to 1"),
+    (["--safe-area", "10,20,30"], "--safe-area: expected four insets in pixels"),
+    (["--safe-area", "10,20,30,-1"], "--safe-area: expected four insets in pixels"),
+    (["--safe-area", "10,20,30,40,50"], "--safe-area: expected four insets in pixels"),
+    (["--safe-area", "top,0,0,0"], "--safe-area: expected four insets in pixels"),
+    (["--assets", os.path.join(scratch, "nowhere")], "--assets: expected an asset pack or a folder"),
+    (["--assets", a_file], a_file + ": expected an asset pack"),
 ]
 for args, words in BAD:
     r = run(args)

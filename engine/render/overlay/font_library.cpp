@@ -16,7 +16,7 @@ const FontLibrary* FontLibrary::Load(std::string& error) {
   so.Bind("TTF_WasInit", l.WasInit);
   so.Bind("TTF_Init", l.Init);
   so.Bind("TTF_Quit", l.Quit);
-  so.Bind("TTF_OpenFont", l.OpenFont);
+  so.Bind("TTF_OpenFontRW", l.OpenFontRW);
   so.Bind("TTF_CloseFont", l.CloseFont);
   so.Bind("TTF_SetFontHinting", l.SetFontHinting);
   so.Bind("TTF_SetFontSize", l.SetFontSize);

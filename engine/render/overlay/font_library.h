@@ -13,7 +13,7 @@ struct FontLibrary {
   decltype(&::TTF_WasInit) WasInit = nullptr;
   decltype(&::TTF_Init) Init = nullptr;
   decltype(&::TTF_Quit) Quit = nullptr;
-  decltype(&::TTF_OpenFont) OpenFont = nullptr;
+  decltype(&::TTF_OpenFontRW) OpenFontRW = nullptr;
   decltype(&::TTF_CloseFont) CloseFont = nullptr;
   decltype(&::TTF_SetFontHinting) SetFontHinting = nullptr;
   decltype(&::TTF_SetFontSize) SetFontSize = nullptr;

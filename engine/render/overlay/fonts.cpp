@@ -1,14 +1,18 @@
 #include "engine/render/overlay/fonts.h"
 
 #include <string>
+#include <vector>
+
+#include <SDL2/SDL_rwops.h>
 
 #include "engine/base/log.h"
+#include "engine/resources/resources.h"
 
 namespace hl {
 namespace {
 
-constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kRegular = "Fonts/DejaVuSans";
+constexpr const char* kBold = "Fonts/DejaVuSans-Bold";
 
 struct State {
   const FontLibrary* ttf = nullptr;
@@ -16,6 +20,7 @@ struct State {
   bool ready = false;
   bool reported = false;
   struct Weight {
+    std::vector<uint8_t> file;  // SDL2_ttf reads the face from these bytes for as long as it is open
     TTF_Font* font = nullptr;
     int pixelSize = 0;
     bool failed = false;
@@ -57,10 +62,19 @@ TTF_Font* Fonts::Get(int pixelSize, bool bold) {
   if (w.failed) return nullptr;
   const char* path = bold ? kBold : kRegular;
   if (!w.font) {
-    w.font = s.ttf->OpenFont(path, pixelSize);
+    std::string error;
+    auto file = Resources::Read(path, {".ttf"}, &error);
+    if (!file) {
+      w.failed = true;
+      ReportOnce("cannot read the font " + std::string(path) + " (" + error + ")");
+      return nullptr;
+    }
+    w.file = std::move(file->bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(w.file.data(), static_cast<int>(w.file.size()));
+    w.font = rw ? s.ttf->OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (!w.font) {
       w.failed = true;
-      ReportOnce(std::string("cannot open the font ") + path + " (" + TTF_GetError() + ")");
+      ReportOnce("cannot open the font " + file->where + " (" + TTF_GetError() + ")");
       return nullptr;
     }
     s.ttf->SetFontHinting(w.font, TTF_HINTING_LIGHT);

@@ -1,6 +1,8 @@
 #pragma once
-// The game's fonts (DejaVu Sans, regular and bold) opened once each through SDL2_ttf and shared by
-// everything that draws text (the screen overlay's texts, the UI's glyph atlas). Get() sets the
+// The game's fonts (DejaVu Sans, regular and bold, cut to the glyphs the game writes) shipped in the
+// baked assets as "Fonts/DejaVuSans" and "Fonts/DejaVuSans-Bold" and read through the asset
+// sources like every other asset (never from a system folder). Each is opened once through
+// SDL2_ttf, from its bytes kept in memory, and shared by everything that draws text (the screen overlay's texts, the UI's glyph atlas). Get() sets the
 // weight's one font object to the size asked for: every size opened as a font of its own held its
 // own FreeType face, hinting state and glyph cache, megabytes over a screen's dozen sizes. A font
 // Get() gave is meant for the calls that follow at once; the next Get() of that weight may change
