@@ -30,10 +30,11 @@ export HL_WEB_JOBS=$jobs
 
 bash scripts/web/build-deps.sh build/web-deps
 
-# The baker runs at build time, so it is built for this machine (the release preset's tree).
-echo "web: host baker"
+# The baker and the packer run at build time, so they are built for this machine (the release
+# preset's tree).
+echo "web: host baker and packer"
 [[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
-cmake --build --preset release --target hl-baker -j "$jobs" >/dev/null
+cmake --build --preset release --target hl-baker hl-pack -j "$jobs" >/dev/null
 
 # Optimised for size (-Os, and -Oz over the whole program at the link): 3.86 MB of wasm
 # against 4.78 at -O3, the game's logic a fifth slower (still under two tenths of a
@@ -44,6 +45,7 @@ emcmake cmake -S . -B build/web-cmake -G Ninja -Wno-dev \
   -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DHL_WEB_PREFIX="$root/build/web-deps/prefix" \
   -DHL_HOST_BAKER="$root/build/release/bin/hl-baker" \
+  -DHL_HOST_PACKER="$root/build/release/bin/hl-pack" \
   -DHL_WEB_SITE_DIR="$root/build/web" \
   -DPython3_EXECUTABLE=/usr/bin/python3 \
   -DHL_BUILD_TESTS=OFF -DHL_BUILD_BENCH=OFF >/dev/null

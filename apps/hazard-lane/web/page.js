@@ -26,7 +26,8 @@
   // The command line from the query string, same names and meanings:
   // ?autoplay&levels=3&seed=1&ads=fill=0&report=jsonl -> --autoplay --levels 3 --seed 1 ...
   function commandLine() {
-    const args = [];
+    // The assets come as the one asset pack, preloaded into the page's file system.
+    const args = ['--assets', '/game/hazard-lane.pack'];
     for (const [name, value] of new URLSearchParams(location.search)) {
       args.push('--' + name);
       if (value !== '') args.push(value);
@@ -153,8 +154,6 @@
     },
     preRun: [() => {
       const ENV = Module.ENV, FS = Module.FS;
-      ENV.HL_ASSETS_DIR = '/game/assets';
-      ENV.HL_BAKED_DIR = '/game/baked';
       // The data folder is /save/hazard-lane, an IndexedDB mount loaded before the game opens
       // its save.
       ENV.XDG_DATA_HOME = '/save';

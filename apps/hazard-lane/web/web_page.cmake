@@ -1,4 +1,4 @@
-# The browser game: hazard-lane.js + hazard-lane.wasm + hazard-lane.data (the packed assets) and
+# The browser game: hazard-lane.js + hazard-lane.wasm + hazard-lane.data (the asset pack) and
 # our own page (index.html, page.js, page.css) beside them, all in the runtime output folder.
 set(HL_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(HL_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the browser game is written (scripts/web.sh: build/web)")
@@ -14,14 +14,9 @@ target_link_options(hazard-lane PRIVATE
   -lidbfs.js
   # SDL's Web Audio code calls two helpers of emscripten's own library (a file: they start with $).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${HL_WEB_PAGE_DIR}/sdl_audio_helpers.json
-  "SHELL:--preload-file ${HL_WEB_PACKED_ASSETS}@/game/assets"
-  "SHELL:--preload-file ${HL_BAKED_DIR}@/game/baked"
-  # The text font (cut down, see web_assets.cmake), at the path the desktop reads it from.
-  "SHELL:--preload-file ${HL_WEB_FONT_DIR}/DejaVuSans.ttf@${HL_WEB_FONT_SOURCE}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${HL_WEB_FONT_DIR}/DejaVuSans-Bold.ttf@${HL_WEB_FONT_SOURCE}/DejaVuSans-Bold.ttf"
-  "SHELL:--exclude-file ${HL_BAKED_DIR}/.baked")
-set_property(TARGET hazard-lane APPEND PROPERTY LINK_DEPENDS ${HL_BAKE_STAMP} ${HL_WEB_PACKED_STAMP} ${HL_WEB_FONTS})
-add_dependencies(hazard-lane hl_web_packed_assets hl_web_fonts)
+  # The one asset pack every build reads (page.js passes --assets /game/hazard-lane.pack).
+  "SHELL:--preload-file ${HL_ASSET_PACK}@/game/hazard-lane.pack")
+set_property(TARGET hazard-lane APPEND PROPERTY LINK_DEPENDS ${HL_ASSET_PACK})
 
 foreach(file index.html page.js page.css)
   add_custom_command(TARGET hazard-lane POST_BUILD

@@ -10,7 +10,7 @@ const FontLibrary* FontLibrary::Load(std::string&) {
     l.WasInit = &::TTF_WasInit;
     l.Init = &::TTF_Init;
     l.Quit = &::TTF_Quit;
-    l.OpenFont = &::TTF_OpenFont;
+    l.OpenFontRW = &::TTF_OpenFontRW;
     l.CloseFont = &::TTF_CloseFont;
     l.SetFontHinting = &::TTF_SetFontHinting;
     l.SetFontSize = &::TTF_SetFontSize;
