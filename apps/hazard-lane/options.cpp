@@ -123,6 +123,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
                  "Read the assets from PATH, an asset pack or a folder (repeat to search several in order) instead of "
                  "the build's folders or the installed pack")
       ->type_name("PATH");
+  std::string loseContext;
+  app.add_option("--lose-gl-context", loseContext,
+                 "Before frame FRAME is drawn, take the GL context away and rebuild every GPU object, as a phone "
+                 "does to a game in the background")
+      ->type_name("FRAME");
   std::string safeArea;
   app.add_option("--safe-area", safeArea,
                  "Screen insets in pixels the UI keeps out of, as a notch or rounded corners would: TOP,BOTTOM,LEFT,RIGHT")
@@ -194,6 +199,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error, s
       return std::nullopt;
     }
   }
+  if (app.count("--lose-gl-context") &&
+      !check.Whole("--lose-gl-context", loseContext, 0, LLONG_MAX, "a frame number of 0 or more", o.loseContextFrame))
+    return std::nullopt;
   if (app.count("--safe-area")) {
     float* sides[] = {&o.safeTop, &o.safeBottom, &o.safeLeft, &o.safeRight};
     size_t start = 0, n = 0;

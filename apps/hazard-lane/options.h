@@ -41,6 +41,9 @@ struct Options {
   std::vector<std::string> assets;
   // Screen insets in pixels the UI keeps out of (a notch, rounded corners), as a phone reports them.
   float safeTop = 0, safeBottom = 0, safeLeft = 0, safeRight = 0;
+  // Before this frame is drawn the GL context is taken away and made anew, as a phone does to a
+  // game in the background (-1: never).
+  long loseContextFrame = -1;
 };
 
 // Parses argv. On a bad command line returns nothing and sets `error` to one line; on --help

@@ -241,6 +241,7 @@ void Session::WireLoop() {
     Presentation::RouteTap();
   });
   loop_.Add(FramePhase::Render, [this] {
+    if (frame_ == options_.loseContextFrame) LoseAndRestoreGraphics();
     Presentation::RenderFrame();
     TakeScreenshots();
     Presentation::Present();
@@ -313,6 +314,17 @@ bool Session::StartRecording() {
     return false;
   }
   return true;
+}
+
+void Session::LoseAndRestoreGraphics() {
+  if (!window_) return;
+  // What a phone does to a game sent to the background and brought back: the context goes with
+  // everything in it, then a new one comes and the game rebuilds what it draws.
+  window_->DropContext();
+  AppLifecycle::LoseGraphics();
+  Report::Emit("graphics", {{"state", "lost"}});
+  AppLifecycle::RestoreGraphics();
+  Report::Emit("graphics", {{"state", RenderSystem::hasGpu() ? "restored" : "unusable"}});
 }
 
 void Session::TakeScreenshots() {

@@ -57,6 +57,7 @@ class Session {
   static void AnotherCopyPlays(const std::filesystem::path& folder);
   void WireLoop();
   void TakeScreenshots();
+  void LoseAndRestoreGraphics();
   void Pace();
   void ReplayInput();
   void PumpInput();

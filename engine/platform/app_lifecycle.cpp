@@ -100,4 +100,16 @@ void AppLifecycle::Reset() {
   Refresh();  // a pause that ends here is announced, so sound resumes
 }
 
+void AppLifecycle::LoseGraphics() {
+  if (graphicsLost_) return;
+  graphicsLost_ = true;
+  graphicsLost.Invoke();
+}
+
+void AppLifecycle::RestoreGraphics() {
+  if (!graphicsLost_) return;
+  graphicsLost_ = false;
+  graphicsRestored.Invoke();
+}
+
 }  // namespace hl

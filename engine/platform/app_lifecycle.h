@@ -31,6 +31,12 @@ class AppLifecycle {
  public:
   static inline Event<bool> pause;
   static inline Event<> quit;
+  // The GL context went away and came back. On a phone the system takes the context while the
+  // app is in the background; the platform layer says so with LoseGraphics() and, once a new
+  // context is there, RestoreGraphics(). The render system then drops every GPU object it had
+  // (they died with the context) and rebuilds them from what the CPU side keeps or reloads.
+  static inline Event<> graphicsLost;
+  static inline Event<> graphicsRestored;
 
   // Feeds one SDL event: window minimised / hidden / restored / shown, app background /
   // foreground, quit, window close. Other events are ignored.
@@ -70,6 +76,11 @@ class AppLifecycle {
     unsigned generation_;
   };
 
+  // Raise graphicsLost / graphicsRestored, each only once per loss.
+  static void LoseGraphics();
+  static void RestoreGraphics();
+  static bool GraphicsLost() { return graphicsLost_; }
+
   // Asks the app to end after this frame; `why` is logged once ("window closed", "SIGTERM").
   static void RequestQuit(const std::string& why);
   // Catches SIGINT and SIGTERM as quit requests (safe to call more than once).
@@ -98,6 +109,7 @@ class AppLifecycle {
   static inline bool paused_ = false;
   static inline bool quitRequested_ = false;
   static inline std::string quitReason_;
+  static inline bool graphicsLost_ = false;
   static inline unsigned generation_now_ = 0;  // counts Resets, for the covers held across one
 };
 

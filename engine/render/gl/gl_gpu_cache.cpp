@@ -37,6 +37,12 @@ GlGpuCache::~GlGpuCache() {
   for (auto& [t, e] : textures_) Free(e);
 }
 
+void GlGpuCache::Abandon() {
+  programs_.clear();
+  meshes_.clear();
+  textures_.clear();
+}
+
 void GlGpuCache::Free(TextureEntry& e) {
   if (e.fbo) glDeleteFramebuffers(1, &e.fbo);
   if (e.depthRb) glDeleteRenderbuffers(1, &e.depthRb);

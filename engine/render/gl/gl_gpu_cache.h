@@ -42,6 +42,9 @@ class GlGpuCache {
   // The frame buffer drawing into a renderTarget texture (with a depth buffer of its own); 0
   // when the texture is not a render target or the buffer cannot be made (reported once).
   GLuint FramebufferFor(const TexturePtr& texture);
+  // Forgets every GPU copy without freeing it: the context they lived in is gone. What is drawn
+  // next is uploaded anew from its CPU side (pixels, a file, a mesh, shader sources).
+  void Abandon();
   // Frees the GPU copies of resources that no longer exist and of pictures left undrawn.
   void Sweep();
   // A new frame: the first upload of something new in it first frees what no longer exists

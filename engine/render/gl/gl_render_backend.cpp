@@ -120,6 +120,14 @@ GlRenderBackend::~GlRenderBackend() {
   if (dynIbo_) glDeleteBuffers(1, &dynIbo_);
 }
 
+void GlRenderBackend::AbandonGpuObjects() {
+  cache_.Abandon();
+  fbo_ = colorRb_ = depthRb_ = 0;
+  dynVao_ = dynVbo_ = dynIbo_ = 0;
+  width_ = height_ = 0;
+  frameReady_ = false;
+}
+
 void GlRenderBackend::FreeTarget() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
   if (colorRb_) glDeleteRenderbuffers(1, &colorRb_);

@@ -26,6 +26,7 @@ class GlRenderBackend : public RenderBackend {
   void DrawPass(const CameraPass& pass, const RenderQueue& queue) override;
   void DrawOverlay(const OverlayList& overlay) override;
   void DrawPassToTexture(const TexturePtr& target, const CameraPass& pass, const RenderQueue& queue) override;
+  void AbandonGpuObjects() override;
   void EndFrame() override;
   bool ReadFrame(int& width, int& height, std::vector<uint8_t>& rgba, std::string& error) override;
 

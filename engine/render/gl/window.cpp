@@ -177,4 +177,21 @@ double Window::refreshInterval() const {
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
+void Window::DropContext() {
+  if (!context_) return;
+  SDL_GL_MakeCurrent(window_, nullptr);
+  SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
+}
+
+bool Window::RestoreContext(std::string* error) {
+  if (context_) return true;
+  // The attributes Create() set still stand: the same kind of ES 3.0 context.
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) return Fail(error, std::string("cannot create an OpenGL ES 3.0 context again: ") + SDL_GetError());
+  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+  return true;
+}
+
 }  // namespace hl

@@ -58,6 +58,13 @@ class Window {
   // Makes this window's context current on the calling (main) thread.
   void MakeCurrent();
 
+  // The context is gone with every GL object in it, as when a phone's system takes it from an
+  // app in the background (here: deleted at once, for trying that). Nothing is freed first.
+  void DropContext();
+  // A new context for the same window, current on this thread. False with a reason.
+  bool RestoreContext(std::string* error = nullptr);
+  bool hasContext() const { return context_ != nullptr; }
+
   SDL_Window* sdlWindow() const { return window_; }
   // "llvmpipe (...)" and the like, for logs.
   const std::string& rendererName() const { return rendererName_; }

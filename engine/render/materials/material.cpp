@@ -1,6 +1,7 @@
 #include "engine/render/materials/material.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/base/log.h"
 
@@ -26,6 +27,11 @@ void SetProp(std::vector<std::pair<std::string, T>>& props, std::string_view nam
     props.emplace_back(std::string(name), std::move(value));
 }
 }  // namespace
+
+uint64_t Material::Serial::Next() {
+  static std::atomic<uint64_t> next{0};
+  return ++next;
+}
 
 Material::Material(const Shader* shader) : shader_(shader ? shader : &Shader::Default()) {
   colors_.emplace_back("_Color", Color::White());

@@ -2,6 +2,7 @@
 // Material: a shader and its named properties. "_Color" (white unless set) and "_MainTex" are the
 // main ones every built-in shader reads. Materials are shared through MaterialPtr; copying one
 // makes a new, independent instance (what a renderer's material() hands out).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,9 +56,20 @@ class Material {
   float GetFloat(std::string_view property) const;
   bool HasProperty(std::string_view property) const;
 
+  // Its place in the order materials were made (a copy is a new one): the draw order of opaque
+  // draws follows it, so the same run draws the same picture wherever the heap put things.
+  uint64_t serial() const { return serial_.value; }
+
  private:
   template <class T>
   using Props = std::vector<std::pair<std::string, T>>;
+  struct Serial {
+    uint64_t value = Next();
+    Serial() = default;
+    Serial(const Serial&) : value(Next()) {}
+    Serial& operator=(const Serial&) { return *this; }
+    static uint64_t Next();
+  };
 
   const Shader* shader_;
   Props<Color> colors_;
@@ -65,6 +77,7 @@ class Material {
   Props<float> floats_;
   Vector2 mainTextureScale_{1, 1};
   Vector2 mainTextureOffset_{0, 0};
+  Serial serial_;
 };
 
 }  // namespace hl

@@ -43,6 +43,9 @@ class RenderBackend {
   virtual void DrawPassToTexture(const TexturePtr& target, const CameraPass& pass, const RenderQueue& queue) {
     (void)target, (void)pass, (void)queue;
   }
+  // The context died with the GPU objects in it: forget them without freeing (there is nothing
+  // left to free). The backend is not drawn with again.
+  virtual void AbandonGpuObjects() {}
   // Finishes the frame (the GL backend copies it to the window, ready for Window::Present).
   virtual void EndFrame() = 0;
   // The last finished frame, top row first, RGBA8. False with a reason when there is none.

@@ -99,7 +99,9 @@ void RenderQueue::Sort() {
     const Group& b = groups_[y];
     if (a.rank != b.rank) return a.rank < b.rank;
     std::less<const void*> before;
-    if (a.material != b.material) return before(a.material, b.material);
+    // By when the materials were made, not where the heap put them: the same run draws the
+    // same picture.
+    if (a.material != b.material) return a.material->serial() < b.material->serial();
     return before(a.mesh, b.mesh);
   });
   uint32_t at = 0;

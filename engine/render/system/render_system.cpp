@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/platform/app_lifecycle.h"
 #include "engine/render/system/camera.h"
 #include "engine/render/gl/gl_render_backend.h"
 #include "engine/render/system/light.h"
@@ -20,6 +23,7 @@ namespace {
 struct State {
   std::unique_ptr<RenderBackend> backend = std::make_unique<NullRenderBackend>();
   Window* window = nullptr;  // the GL backend's window
+  Window* lostWindow = nullptr;  // the window whose context went away, until it is back
   std::vector<Renderer*> renderers;
   std::vector<Camera*> cameras;
   std::vector<Light*> lights;
@@ -74,6 +78,12 @@ RenderView MakeView(const Camera& cam, int width, int height) {
 }  // namespace
 
 bool RenderSystem::UseWindow(Window& window, std::string* error) {
+  static const bool followsTheContext = [] {
+    AppLifecycle::graphicsLost.Add([] { GraphicsLost(); });
+    AppLifecycle::graphicsRestored.Add([] { GraphicsRestored(); });
+    return true;
+  }();
+  (void)followsTheContext;
   std::string why;
   auto backend = GlRenderBackend::Create(window, why);
   if (!backend) {
@@ -99,6 +109,27 @@ RenderBackend& RenderSystem::backend() { return *S().backend; }
 
 void RenderSystem::WindowClosing(Window& window) {
   if (S().window == &window) UseNullBackend();
+  if (S().lostWindow == &window) S().lostWindow = nullptr;
+}
+
+void RenderSystem::GraphicsLost() {
+  State& s = S();
+  if (!s.window) return;
+  // Until the context is back the frames are recorded as headless ones are, and not drawn.
+  s.backend->AbandonGpuObjects();
+  s.lostWindow = s.window;
+  UseNullBackend();
+}
+
+void RenderSystem::GraphicsRestored() {
+  State& s = S();
+  Window* window = std::exchange(s.lostWindow, nullptr);
+  if (!window) return;
+  std::string why;
+  // A fresh backend on the new context: its cache uploads each mesh, picture and shader again
+  // from the CPU side the first time it is drawn.
+  if ((!window->hasContext() && !window->RestoreContext(&why)) || !UseWindow(*window, &why))
+    Log::Error("the GL context came back unusable (" + why + "); nothing more is drawn");
 }
 
 void RenderSystem::Render() {

@@ -63,6 +63,12 @@ class RenderSystem {
 
   // The window is going away: drop its GL backend while its context still exists.
   static void WindowClosing(Window& window);
+
+  // AppLifecycle::graphicsLost / graphicsRestored (subscribed by UseWindow): the context and
+  // every GPU object in it are gone; then a context is back (made here if the window has none)
+  // and everything is rebuilt as it is drawn, so the next frame looks as it would have.
+  static void GraphicsLost();
+  static void GraphicsRestored();
 };
 
 }  // namespace hl
