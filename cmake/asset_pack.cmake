@@ -5,17 +5,9 @@
 # - the asset pack ${HL_ASSET_PACK}: the designer's assets and the baked ones in one file
 #   (tools/pack), what the installed game, the browser build and a phone read.
 # `packer` is the hl-pack to run: the target, or a host executable when the build's own cannot
-# run on this machine. Needs ${HL_BAKE_STAMP} (the bake's output). `DESIGNER folder stamp` packs
-# another copy of the designer's assets (made by the step that writes `stamp`) in their place.
+# run on this machine. Needs ${HL_BAKE_STAMP} (the bake's output). The designer's data files go
+# into the pack without their JSON indentation (cmake/compact_json.py: the same values, 0.4 MB less).
 function(hl_add_fonts_and_pack packer)
-  cmake_parse_arguments(ARG "" "" "DESIGNER" ${ARGN})
-  set(designer_folder ${HL_ASSETS_DIR})
-  file(GLOB_RECURSE designer_assets CONFIGURE_DEPENDS ${HL_ASSETS_DIR}/*)
-  if(ARG_DESIGNER)
-    list(GET ARG_DESIGNER 0 designer_folder)
-    list(GET ARG_DESIGNER 1 designer_stamp)
-    list(APPEND designer_assets ${designer_stamp})
-  endif()
   find_program(HL_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${HL_ASSETS_DIR}/*.json ${CMAKE_SOURCE_DIR}/game/*.cpp
        ${CMAKE_SOURCE_DIR}/game/*.h ${CMAKE_SOURCE_DIR}/engine/*.cpp ${CMAKE_SOURCE_DIR}/engine/*.h
@@ -31,10 +23,20 @@ function(hl_add_fonts_and_pack packer)
     VERBATIM)
   add_custom_target(hl_fonts ALL DEPENDS ${fonts})
 
+  file(GLOB_RECURSE designer_assets CONFIGURE_DEPENDS ${HL_ASSETS_DIR}/*)
+  set(compact ${CMAKE_BINARY_DIR}/packed-assets)
+  set(compact_stamp ${CMAKE_BINARY_DIR}/packed-assets.stamp)
+  add_custom_command(
+    OUTPUT ${compact_stamp}
+    COMMAND ${HL_SYSTEM_PYTHON} ${CMAKE_SOURCE_DIR}/cmake/compact_json.py ${HL_ASSETS_DIR} ${compact}
+    COMMAND ${CMAKE_COMMAND} -E touch ${compact_stamp}
+    DEPENDS ${designer_assets} ${CMAKE_SOURCE_DIR}/cmake/compact_json.py
+    COMMENT "Compacting the data files for the asset pack"
+    VERBATIM)
   add_custom_command(
     OUTPUT ${HL_ASSET_PACK}
-    COMMAND ${packer} ${HL_ASSET_PACK} ${designer_folder} ${HL_BAKED_DIR}
-    DEPENDS ${packer} ${HL_BAKE_STAMP} ${fonts} ${designer_assets}
+    COMMAND ${packer} ${HL_ASSET_PACK} ${compact} ${HL_BAKED_DIR}
+    DEPENDS ${packer} ${HL_BAKE_STAMP} ${fonts} ${compact_stamp}
     COMMENT "Packing the assets into ${HL_ASSET_PACK}"
     VERBATIM)
   add_custom_target(hl_asset_pack ALL DEPENDS ${HL_ASSET_PACK})

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Copies a folder of data files for packing into the browser game, each JSON file rewritten
+"""Copies a folder of data files for the asset pack (every build's), each JSON file rewritten
 without its indentation (the game reads the same values; the download is smaller). Other files
 are copied as they are. Usage: compact_json.py SOURCE_FOLDER DESTINATION_FOLDER"""
 import json

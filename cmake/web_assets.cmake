@@ -16,18 +16,5 @@ add_custom_command(
   VERBATIM)
 add_custom_target(hl_baked_assets ALL DEPENDS ${HL_BAKE_STAMP})
 
-# The data files without their JSON indentation, for the pack.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-file(GLOB_RECURSE hl_web_asset_files CONFIGURE_DEPENDS ${HL_ASSETS_DIR}/*)
-set(HL_WEB_PACKED_ASSETS ${CMAKE_BINARY_DIR}/packed-assets)
-set(HL_WEB_PACKED_STAMP ${CMAKE_BINARY_DIR}/packed-assets.stamp)
-add_custom_command(
-  OUTPUT ${HL_WEB_PACKED_STAMP}
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/cmake/compact_json.py ${HL_ASSETS_DIR} ${HL_WEB_PACKED_ASSETS}
-  COMMAND ${CMAKE_COMMAND} -E touch ${HL_WEB_PACKED_STAMP}
-  DEPENDS ${hl_web_asset_files} ${CMAKE_SOURCE_DIR}/cmake/compact_json.py
-  COMMENT "Compacting the data files for the browser's pack"
-  VERBATIM)
-add_custom_target(hl_web_packed_assets ALL DEPENDS ${HL_WEB_PACKED_STAMP})
 include(${CMAKE_SOURCE_DIR}/cmake/asset_pack.cmake)
-hl_add_fonts_and_pack(${HL_HOST_PACKER} DESIGNER ${HL_WEB_PACKED_ASSETS} ${HL_WEB_PACKED_STAMP})
+hl_add_fonts_and_pack(${HL_HOST_PACKER})

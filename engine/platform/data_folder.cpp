@@ -15,6 +15,10 @@
 
 #include "engine/base/log.h"
 
+#if defined(__ANDROID__)
+#include <SDL2/SDL_system.h>
+#endif
+
 namespace hl {
 namespace fs = std::filesystem;
 namespace {
@@ -50,7 +54,14 @@ fs::path HomeFolder() {
 }  // namespace
 
 fs::path DataFolder::Default() {
-  // The XDG rules say a relative $XDG_DATA_HOME is invalid and is to be ignored.
+#if defined(__ANDROID__)
+  // A phone has no XDG folders: SDL_GetPrefPath's rule there is the app's internal storage,
+  // which the system made with the app. Asked for directly, since SDL_GetPrefPath would also
+  // create folders, and --dump-prefs creates nothing.
+  if (const char* internal = SDL_AndroidGetInternalStoragePath(); internal && *internal) return Tidy(internal);
+#endif
+  // The XDG rules (SDL_GetPrefPath's own on Linux, without its "org" level and without making
+  // the folder) say a relative $XDG_DATA_HOME is invalid and is to be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && fs::path(xdg).is_absolute())
     return Tidy(fs::path(xdg) / kAppFolder);
   return Tidy(HomeFolder() / ".local" / "share" / kAppFolder);

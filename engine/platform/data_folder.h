@@ -1,6 +1,8 @@
 #pragma once
 // DataFolder: where the save, the analytics log and (beside it) screenshots go. It is the folder
-// given with --data-dir, else $XDG_DATA_HOME/hazard-lane, else ~/.local/share/hazard-lane.
+// given with --data-dir, else $XDG_DATA_HOME/hazard-lane, else ~/.local/share/hazard-lane; where
+// there are no XDG folders (a phone) it is SDL's per-user folder for the app (SDL_GetPrefPath's
+// rule: the app's internal storage), computed without creating anything.
 // Paths are made absolute and free of trailing separators, so Parent() is always a real folder.
 #include <filesystem>
 #include <memory>

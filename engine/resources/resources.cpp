@@ -64,9 +64,10 @@ void Resources::UseDefaultRoots(const std::string& executable, const std::vector
     SetRoots(chosen);
     return;
   }
-  // Each folder on its own: the environment, else the folders this build was made from, else
-  // an installed layout (build/<preset>/bin/hazard-lane with assets beside or above it, or
-  // <prefix>/bin/hazard-lane with <prefix>/share/hazard-lane/hazard-lane.pack).
+  // The environment's folders, each on its own; else an installed game's pack
+  // (<prefix>/bin/hazard-lane with <prefix>/share/hazard-lane/hazard-lane.pack, or a pack beside
+  // the executable); else the folders this build was made from (build/<preset>/bin/hazard-lane
+  // with assets beside or above it).
   char real[PATH_MAX];
   std::string exe = ::realpath(executable.c_str(), real) ? std::string(real) : executable;
   std::string bin = ParentOf(exe);
@@ -74,10 +75,6 @@ void Resources::UseDefaultRoots(const std::string& executable, const std::vector
   std::string assets, baked;
   if (const char* a = std::getenv("HL_ASSETS_DIR"); a && *a) assets = a;
   if (const char* b = std::getenv("HL_BAKED_DIR"); b && *b) baked = b;
-#if defined(HL_DEFAULT_ASSETS_DIR) && defined(HL_DEFAULT_BAKED_DIR)
-  if (assets.empty() && IsFolder(HL_DEFAULT_ASSETS_DIR)) assets = HL_DEFAULT_ASSETS_DIR;
-  if (baked.empty() && IsFolder(HL_DEFAULT_BAKED_DIR)) baked = HL_DEFAULT_BAKED_DIR;
-#endif
   if (assets.empty() && baked.empty()) {
     for (const std::string& pack : {buildDir + "/share/hazard-lane/hazard-lane.pack", bin + "/hazard-lane.pack"})
       if (IsFile(pack)) {
@@ -85,6 +82,10 @@ void Resources::UseDefaultRoots(const std::string& executable, const std::vector
         return;
       }
   }
+#if defined(HL_DEFAULT_ASSETS_DIR) && defined(HL_DEFAULT_BAKED_DIR)
+  if (assets.empty() && IsFolder(HL_DEFAULT_ASSETS_DIR)) assets = HL_DEFAULT_ASSETS_DIR;
+  if (baked.empty() && IsFolder(HL_DEFAULT_BAKED_DIR)) baked = HL_DEFAULT_BAKED_DIR;
+#endif
   if (assets.empty())
     for (const std::string& candidate : {ParentOf(ParentOf(buildDir)) + "/assets", bin + "/assets", std::string("assets")})
       if (IsFolder(candidate)) {

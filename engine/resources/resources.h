@@ -29,8 +29,9 @@ class Resources {
   static void SetRoots(const std::vector<std::string>& roots);
   static std::vector<std::string> Roots();
   // The default sources: the `chosen` ones when given (--assets), else $HL_ASSETS_DIR /
-  // $HL_BAKED_DIR, else the folders this build was made from, else the installed pack
-  // (<prefix>/share/hazard-lane/hazard-lane.pack beside <prefix>/bin/) or one beside the executable.
+  // $HL_BAKED_DIR, else an installed game's pack (<prefix>/share/hazard-lane/hazard-lane.pack
+  // for <prefix>/bin/hazard-lane, or one beside the executable), else the folders this build was
+  // made from.
   static void UseDefaultRoots(const std::string& executable, const std::vector<std::string>& chosen = {});
 
   // Checks a resource path; on refusal `error` says why.

@@ -1,5 +1,6 @@
 #include "tools/baker/bake_all.h"
 
+#include "tools/baker/app_icon.h"
 #include "tools/baker/collection_art.h"
 #include "tools/baker/props.h"
 #include "tools/baker/reward_art.h"
@@ -24,6 +25,7 @@ BakeContext BakeAll(const std::filesystem::path& outDir) {
   BakeCollectionArt(ctx);
   BakeUiAtlas(ctx);
   BakeRewardArt(ctx);
+  BakeAppIcon(ctx);
   return ctx;
 }
 

@@ -2,9 +2,10 @@
 """Cuts the game's fonts down to the glyphs it writes and puts them with their licence into the
 baked assets: OUT/Fonts/DejaVuSans.ttf, OUT/Fonts/DejaVuSans-Bold.ttf, OUT/Fonts/LICENSE.txt.
 
-The glyphs are printable ASCII (every number, name and label the code builds) plus every other
-character that appears in the designer's data (assets/**/*.json) or in a source file of the game
-and engine, so a text added in either place is covered at the next build. The fonts come from
+The glyphs are the characters a game text can hold (Latin letters with their accents, common
+punctuation, the signs and arrows the screens use) plus every other character that appears in
+the designer's data (assets/**/*.json) or in a source file of the game and engine, so a text
+added in either place is covered at the next build. The fonts come from
 Debian's fonts-dejavu-core and are cut with Debian's fonttools (python3-fonttools)."""
 import argparse
 import pathlib
@@ -22,8 +23,14 @@ LICENCE = pathlib.Path("/usr/share/doc/fonts-dejavu-core/copyright")
 FACES = ["DejaVuSans.ttf", "DejaVuSans-Bold.ttf"]
 
 
+# Printable ASCII, Latin-1 and Latin Extended-A, dashes to the ellipsis, per mille to the
+# angle quotes, the euro and trade mark signs, the four arrows.
+RANGES = [(0x20, 0x7E), (0xA0, 0x17F), (0x2010, 0x2027), (0x2030, 0x203A), (0x20AC, 0x20AC), (0x2122, 0x2122),
+          (0x2190, 0x2193)]
+
+
 def used_characters(source: pathlib.Path) -> str:
-    chars = {chr(c) for c in range(0x20, 0x7F)}
+    chars = {chr(c) for low, high in RANGES for c in range(low, high + 1)}
     files = list((source / "assets").rglob("*.json"))
     for folder in ("game", "engine", "apps", "sdk"):
         files += [p for p in (source / folder).rglob("*") if p.suffix in (".cpp", ".h")]
