@@ -1,5 +1,6 @@
 #include "game/core/effects/effect_manager.h"
 
+
 #include "engine/base/random.h"
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/system/renderer.h"
@@ -7,6 +8,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/flow/run_flow.h"
 #include "game/core/profile/player_data.h"
 
@@ -56,6 +58,9 @@ void EffectManager::ShowCoinGetEffect(int num, const Vector3& startPos) {
   for (int i = 0; i < icons; ++i) {
     GameObject& coin = Instantiate(*coinTemplate, canvas ? &canvas->transform() : nullptr);
     Transform& t = coin.transform();
+    // A new widget's first layout would put it back at its anchors (the canvas middle), and the
+    // flight would start there: lay it out once, so the layout keeps the start set below.
+    if (auto* rt = coin.GetComponent<RectTransform>()) rt->LaidOutPosition();
     t.SetPosition(startPos);
     t.SetRotation(Math::Euler(180, 0, static_cast<float>(Random::Range(0, 360))));
     const float a = Random::Range(-1.0f, 1.0f);

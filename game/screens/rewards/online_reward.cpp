@@ -7,6 +7,7 @@
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/core/effects/effect_manager.h"
 #include "game/core/profile/player_data.h"
@@ -53,6 +54,7 @@ void OnlineReward::ResetTime() {
 }
 
 void OnlineReward::UpdateCountDownDisplay() {
+  if (paidShown_ > 0) return;  // the paid amount holds the text for now
   // The text shows whole seconds: it is written again only when they change.
   const int seconds = static_cast<int>(countDown);
   if (!text_CountDown || seconds == shownSeconds_) return;
@@ -62,6 +64,7 @@ void OnlineReward::UpdateCountDownDisplay() {
 
 void OnlineReward::Update() {
   if (isReady) return;
+  if (paidShown_ > 0 && (paidShown_ -= Time::deltaTime()) <= 0) shownSeconds_ = -1;
   countDown -= Time::deltaTime();
   UpdateCountDownDisplay();
   if (countDown <= 0) {
@@ -78,8 +81,15 @@ void OnlineReward::OnClickBtnGetReward() {
   const int coins = Coins(rewardTimes);
   PlayerData* player = PlayerData::GetInstance();
   player->SetCoin(player->Coin() + coins);
-  if (EffectManager::Instance && btn_GetReward)
-    EffectManager::Instance->ShowCoinGetEffect(coins, btn_GetReward->transform().position());
+  if (EffectManager::Instance && btn_GetReward) {
+    Vector3 from = btn_GetReward->transform().position();
+    if (auto* rt = btn_GetReward->GetComponent<RectTransform>()) from = rt->LaidOutPosition();
+    EffectManager::Instance->ShowCoinGetEffect(coins, from);
+  }
+  if (text_CountDown) {
+    text_CountDown->SetText("+" + std::to_string(coins));
+    paidShown_ = PaidShownSeconds;
+  }
   Report::Emit("online_reward", {{"coins", coins}});
   ++rewardTimes;
   if (rewardTimes >= 1 && rewardTimes <= RewardCount) countDown = WaitSeconds(rewardTimes);

@@ -2,6 +2,8 @@
 // OnlineReward: a button that pays coins for time spent in the game. Three rewards per app run
 // (30, 60 and 100 coins after 180, 180 and 240 s of play on this widget); when one is ready the
 // button wiggles until tapped; after the third the widget hides itself. Nothing is stored.
+// A claim says what it paid as the other payouts do: coins fly from the button to the counter
+// and the countdown shows "+30" for a moment before the next wait starts counting.
 #include <string>
 
 #include "engine/events/event.h"
@@ -15,6 +17,7 @@ class Text;
 class OnlineReward : public Behaviour<OnlineReward> {
  public:
   static constexpr int RewardCount = 3;
+  static constexpr float PaidShownSeconds = 1.5f;  // how long "+coins" replaces the countdown
   // Wait before reward n (1..3) is ready, and what it pays; 0 outside 1..3.
   static float WaitSeconds(int rewardTimes);
   static int Coins(int rewardTimes);
@@ -39,6 +42,7 @@ class OnlineReward : public Behaviour<OnlineReward> {
  private:
   ScopedSubscription getRewardClick_;
   int shownSeconds_ = -1;  // the whole seconds the text shows
+  float paidShown_ = 0;    // seconds the paid amount still shows
 };
 
 }  // namespace hl

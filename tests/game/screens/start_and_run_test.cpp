@@ -1,8 +1,12 @@
-// The screen manager, the start and in-run screens, the coin counter and the click sound.
+// The screen manager, the start and in-run screens, the online reward, the coin counter and the
+// click sound.
 #include "tests/game/screens/screens_fixture.h"
+
+#include <set>
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/effects/effect_manager.h"
 #include "game/core/run/player.h"
 #include "game/core/profile/player_data.h"
 #include "game/core/sound/button_sound.h"
@@ -10,6 +14,8 @@
 #include "game/core/ui/panel_names.h"
 #include "game/screens/run/global_panel.h"
 #include "game/screens/run/main_panel.h"
+#include "game/screens/rewards/online_reward.h"
+#include "game/screens/rewards/reward_screens_flow.h"
 
 using namespace hl;
 using namespace hl::test;
@@ -211,6 +217,46 @@ TEST_F(StartAndRunTest, EveryButtonOfTheSceneCarriesTheClickSound) {
   });
   EXPECT_GT(buttons, 40);
   EXPECT_TRUE(silent.empty()) << testing::PrintToString(silent);
+}
+
+}  // namespace
+
+namespace {
+
+// The online reward's claim says what it paid: coins fly from the button, over every screen,
+// the countdown reads "+30" for a moment, then the next wait counts down.
+TEST_F(StartAndRunTest, TheOnlineRewardsClaimFliesItsCoinsAndShowsTheAmountThenCountsOn) {
+  scene->Frames(2);
+  auto* online = ui().GetPanel("StartRewards")->GetComponentInChildren<OnlineReward>();
+  ASSERT_NE(online, nullptr);
+  online->countDown = 0.01f;
+  scene->Frames(2);
+  ASSERT_TRUE(online->isReady);
+  EXPECT_EQ(online->text_CountDown->text(), "0:00");
+  const int coins = PlayerData::GetInstance()->Coin();
+  std::set<uint64_t> before;
+  SceneManager::ActiveScene().ForEachObject([&](GameObject& o) { before.insert(o.GetInstanceID()); });
+  Tap(online->btn_GetReward);
+  EXPECT_EQ(PlayerData::GetInstance()->Coin(), coins + 30);
+  EXPECT_EQ(ReportLines("online_reward").size(), 1u);
+  EXPECT_EQ(online->text_CountDown->text(), "+30");
+
+  UiSystem::Layout();
+  Rect button;
+  ASSERT_TRUE(UiSystem::ScreenRectOf(online->btn_GetReward->gameObject(), button));
+  int flying = 0;
+  SceneManager::ActiveScene().ForEachObject([&](GameObject& o) {
+    if (o.name() != "CoinIcon" || before.count(o.GetInstanceID()) || !o.activeInHierarchy()) return;
+    ++flying;
+    Rect r;
+    ASSERT_TRUE(UiSystem::ScreenRectOf(o, r)) << "a flying coin outside the canvas";
+    EXPECT_FALSE(Intersection(r, button).empty()) << "a coin starts away from the button: " << r.x << "," << r.y << " against " << button.x << "," << button.y;
+  });
+  EXPECT_EQ(flying, 30 / EffectManager::CoinsPerIcon);
+
+  scene->Seconds(OnlineReward::PaidShownSeconds + 0.2f);
+  EXPECT_EQ(online->text_CountDown->text(), OnlineReward::FormatCountDown(online->countDown));
+  EXPECT_NE(online->text_CountDown->text(), "+30");
 }
 
 }  // namespace
