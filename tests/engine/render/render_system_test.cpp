@@ -118,8 +118,8 @@ TEST(RenderQueueTest, SortsOpaqueByStateAndTransparentBackToFront) {
   EXPECT_EQ(order[5], 0u);
 }
 
-// A big mixed queue comes out in exactly the order of the rule: opaque by shader, material,
-// mesh and then the order they came; transparent by sorting order, far to near, then the order
+// A big mixed queue comes out in exactly the order of the rule: opaque by shader, material
+// (when it was made), mesh and then the order they came; transparent by sorting order, far to near, then the order
 // they came.
 TEST(RenderQueueTest, AManyDrawQueueFollowsTheOrderRuleExactly) {
   std::vector<std::unique_ptr<Material>> materials;
@@ -151,7 +151,7 @@ TEST(RenderQueueTest, AManyDrawQueueFollowsTheOrderRuleExactly) {
     }
     if (sa.sortIndex() != sb.sortIndex()) return sa.sortIndex() < sb.sortIndex();
     std::less<const void*> before;
-    if (a.material != b.material) return before(a.material, b.material);
+    if (a.material != b.material) return a.material->serial() < b.material->serial();
     if (a.mesh.get() != b.mesh.get()) return before(a.mesh.get(), b.mesh.get());
     return ia < ib;
   });
