@@ -41,13 +41,33 @@ void GlGpuCache::Abandon() {
   programs_.clear();
   meshes_.clear();
   textures_.clear();
+  depths_.clear();
+}
+
+GLuint GlGpuCache::AcquireDepth(int width, int height) {
+  SharedDepth& d = depths_[{width, height}];
+  if (!d.id) {
+    glGenRenderbuffers(1, &d.id);
+    glBindRenderbuffer(GL_RENDERBUFFER, d.id);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  }
+  ++d.users;
+  return d.id;
+}
+
+void GlGpuCache::ReleaseDepth(int width, int height) {
+  auto it = depths_.find({width, height});
+  if (it == depths_.end() || --it->second.users > 0) return;
+  if (it->second.id) glDeleteRenderbuffers(1, &it->second.id);
+  depths_.erase(it);
 }
 
 void GlGpuCache::Free(TextureEntry& e) {
   if (e.fbo) glDeleteFramebuffers(1, &e.fbo);
-  if (e.depthRb) glDeleteRenderbuffers(1, &e.depthRb);
+  if (e.depthRb) ReleaseDepth(e.depthWidth, e.depthHeight);
   if (e.id) glDeleteTextures(1, &e.id);
   e.fbo = e.depthRb = e.id = 0;
+  e.depthWidth = e.depthHeight = 0;
   e.width = e.height = 0;
   e.alphaOnly = false;
 }
@@ -288,9 +308,9 @@ GLuint GlGpuCache::FramebufferFor(const TexturePtr& texture) {
   TextureEntry& e = textures_[texture.get()];
   if (e.fbo) return e.fbo;
   glGenFramebuffers(1, &e.fbo);
-  glGenRenderbuffers(1, &e.depthRb);
-  glBindRenderbuffer(GL_RENDERBUFFER, e.depthRb);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture->width(), texture->height());
+  e.depthWidth = texture->width();
+  e.depthHeight = texture->height();
+  e.depthRb = AcquireDepth(e.depthWidth, e.depthHeight);
   glBindFramebuffer(GL_FRAMEBUFFER, e.fbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, e.id, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, e.depthRb);
@@ -298,8 +318,9 @@ GLuint GlGpuCache::FramebufferFor(const TexturePtr& texture) {
     if (!reportedBadTarget_) Log::Warning("Texture \"" + texture->name + "\": cannot be drawn into; offscreen views stay empty");
     reportedBadTarget_ = true;
     glDeleteFramebuffers(1, &e.fbo);
-    glDeleteRenderbuffers(1, &e.depthRb);
+    ReleaseDepth(e.depthWidth, e.depthHeight);
     e.fbo = e.depthRb = 0;
+    e.depthWidth = e.depthHeight = 0;
   }
   return e.fbo;
 }

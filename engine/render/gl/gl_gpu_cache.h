@@ -6,7 +6,9 @@
 // skins a shop page showed): it is uploaded again, from its pixels or its file, when next drawn.
 // Render targets stay, their pixels exist on the GPU only. Only the
 // GL backend owns one, so GL objects are never copied along with components or materials.
+#include <map>
 #include <memory>
+#include <utility>
 #include <unordered_map>
 
 #include "engine/base/mesh.h"
@@ -67,9 +69,18 @@ class GlGpuCache {
     bool alphaOnly = false;     // that storage is one channel (whiteWithAlpha)
     int idleSweeps = 0;         // sweeps since it was last bound
     GLuint id = 0;
-    GLuint fbo = 0, depthRb = 0;  // render targets only
+    GLuint fbo = 0, depthRb = 0;  // render targets only; depthRb is shared by size
+    int depthWidth = 0, depthHeight = 0;
   };
-  static void Free(TextureEntry& e);
+  // Render targets of one size draw one after another, so they share one depth buffer (a skin
+  // page's cells would otherwise hold one each).
+  struct SharedDepth {
+    GLuint id = 0;
+    int users = 0;
+  };
+  void Free(TextureEntry& e);
+  GLuint AcquireDepth(int width, int height);
+  void ReleaseDepth(int width, int height);
   static void Free(GlMesh& m);
   void Upload(MeshEntry& e, const hl::Mesh& mesh);
   void Upload(TextureEntry& e, const hl::Texture& texture);
@@ -80,6 +91,7 @@ class GlGpuCache {
   std::unordered_map<const Shader*, GlProgram> programs_;
   std::unordered_map<const hl::Mesh*, MeshEntry> meshes_;
   std::unordered_map<const hl::Texture*, TextureEntry> textures_;
+  std::map<std::pair<int, int>, SharedDepth> depths_;
   bool expiredFreedThisFrame_ = false;
   bool reportedBadIndices_ = false;
   bool reportedBadTarget_ = false;

@@ -397,13 +397,14 @@ struct HalfQuadView : OffscreenView {
   }();
   MeshPtr quad = PrimitiveMeshes::Quad(2, 1);
   MaterialPtr red = test::Unlit(Color(1, 0, 0, 1));
+  float z = 0;  // nearer the view's camera below 0
   bool RecordOffscreen(CameraPass& pass, RenderQueue& queue, TexturePtr& out) override {
     pass.clearColor = Color::Clear();
     // A camera at z = -5 looking along +z (GL looks along -z).
     pass.view.view = glm::scale(Matrix4(1.0f), Vector3(1, 1, -1)) * glm::translate(Matrix4(1.0f), Vector3(0, 0, 5));
     pass.view.projection = glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, 0.1f, 10.0f);
     pass.view.viewProjection = pass.view.projection * pass.view.view;
-    queue.AddMesh(quad, *red, Math::TRS({0, 0.5f, 0}, Math::Euler({0, 0, 0}), Vector3(1)), 5);
+    queue.AddMesh(quad, *red, Math::TRS({0, 0.5f, z}, Math::Euler({0, 0, 0}), Vector3(1)), 5 + z);
     out = target;
     return true;
   }
@@ -422,4 +423,26 @@ TEST_F(GlRenderTest, AnOffscreenViewDrawsIntoItsTextureBeforeTheOverlayShowsIt) 
   EXPECT_EQ(RenderSystem::lastFrameOffscreenViews(), 1);
   EXPECT_TRUE(Near(p.At(kWidth / 2, kHeight / 4), Color(1, 0, 0, 1))) << "the top half of the view";
   EXPECT_TRUE(Near(p.At(kWidth / 2, 3 * kHeight / 4), kBackground)) << "clear where nothing was drawn";
+}
+
+// Views of one size share a depth buffer: each starts from a clear one, so a far model in the
+// second view is not hidden by where the first view's near model stood.
+TEST_F(GlRenderTest, OffscreenViewsOfOneSizeEachDrawWhatIsInFrontOfTheirOwnCamera) {
+  test::MakeCamera({0, 0, -5}, {0, 0, 0}, kBackground);
+  HalfQuadView near, far;
+  near.z = -3;
+  far.z = 3;
+  far.red = test::Unlit(Color(0, 1, 0, 1));
+  RenderSystem::Register(near);
+  RenderSystem::Register(far);
+  Overlay::AddPainter([&] {
+    Overlay::DrawTexture({0, 0, float(kWidth) / 2, float(kHeight)}, near.target, Color::White(), {0, 1, 1, -1});
+    Overlay::DrawTexture({float(kWidth) / 2, 0, float(kWidth) / 2, float(kHeight)}, far.target, Color::White(), {0, 1, 1, -1});
+  });
+  Pixels p = Frame();
+  RenderSystem::Unregister(near);
+  RenderSystem::Unregister(far);
+  EXPECT_EQ(RenderSystem::lastFrameOffscreenViews(), 2);
+  EXPECT_TRUE(Near(p.At(kWidth / 4, kHeight / 4), Color(1, 0, 0, 1))) << "the near view";
+  EXPECT_TRUE(Near(p.At(3 * kWidth / 4, kHeight / 4), Color(0, 1, 0, 1))) << "the far view";
 }
