@@ -1,7 +1,7 @@
 // Every screen of the game at phone and desktop window sizes, with the standard banner shown:
-// no button leaves the play area or sits under the banner, and every screen that covers the
-// game has a way out that a finger reaches (it is the topmost thing under its own middle) and
-// that closes it.
+// no button leaves the play area or sits under the banner, no text overflows its rectangle or is
+// cut off by its view, and every screen that covers the game has a way out that a finger
+// reaches (it is the topmost thing under its own middle) and that closes it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/safe_area.h"
+#include "engine/ui/text.h"
 #include "game/collections/customize_panel.h"
 #include "game/core/profile/player_data.h"
 #include "game/core/ui/panel_names.h"
@@ -94,6 +95,30 @@ class ScreenFitTest : public ScreensTest, public ::testing::WithParamInterface<W
                                                     << ", banner from " << banner_.y << ")";
     }
     if (anyShown) EXPECT_GT(seen, 0) << state << ": no button on screen";
+    ExpectTextsFit(state);
+  }
+  static void Texts(GameObject& o, std::vector<Text*>& out) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* t = o.GetComponent<Text>(); t && t->enabled() && !t->text().empty()) out.push_back(t);
+    for (size_t i = 0; i < o.childCount(); ++i) Texts(*o.child(i), out);
+  }
+  // Every text shown fits its rectangle at the size it may shrink to, and no mask cuts into it.
+  void ExpectTextsFit(const std::string& state) {
+    std::vector<Text*> texts;
+    Texts(ui().gameObject(), texts);
+    for (Text* t : texts) {
+      auto* rt = t->GetComponent<RectTransform>();
+      Rect r;
+      if (!rt || !UiSystem::ScreenRectOf(t->gameObject(), r)) continue;
+      const Rect seen = Visible(t->gameObject(), r);
+      if (seen.empty()) continue;  // scrolled out of its view
+      const std::string name = state + ": text \"" + t->text() + "\" in " + t->gameObject().name();
+      Vector2 box = rt->rect().size();
+      if (t->verticalOverflow() == VerticalWrapMode::Overflow) box.y = 1e6f;
+      const int size = t->resizeTextForBestFit() ? t->resizeTextMinSize() : t->fontSize();
+      EXPECT_TRUE(t->Fits(size, box)) << name << " does not fit its " << rt->rect().size().x << "x" << rt->rect().size().y;
+      EXPECT_GE(seen.height, r.height - 1) << name << " is cut off by the view it sits in";
+    }
   }
 
   // The way out is on screen, the topmost thing under its middle, and a tap on it works.
