@@ -4,7 +4,7 @@
 # every test that needs no display, then the level validator, whose seconds per road must be the
 # very ones of this machine's release build. The baker and the packer run on this machine.
 # Installs what it needs with apt-get (the arm64 architecture is added to dpkg). Not part of the
-# test command; about 15 minutes on 15 cores.
+# test command; the README's "arm64" section says where it stands.
 #   bash scripts/arm64.sh            build and test
 #   HL_ARM64_JOBS=N                  parallel jobs (default: all cores)
 set -euo pipefail
